@@ -1,0 +1,66 @@
+#pragma once
+// Message box, input box, save-file dialog and modal showing of a window. Every one of them goes
+// through one replaceable responder, so a test reads each message and answers it without a
+// window ever blocking. Without a responder of its own the program gets the desktop one.
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+enum class MsgButtons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageRequest {
+    QString text;
+    MsgButtons buttons = MsgButtons::OK;
+    MsgIcon icon = MsgIcon::None;
+    QString title;   // already resolved: the program's title when the caller gave none
+};
+
+struct InputRequest {
+    QString prompt;
+    QString title;   // resolved as for messages
+    QString defaultText;
+};
+
+struct SaveFileRequest {
+    QString title;
+    QString folder;      // the folder the dialog opens in
+    QString fileName;    // proposed name
+    QString filter;      // Qt filter text, e.g. "Demonstrations (*.dem)"
+    QString defaultSuffix;
+};
+
+class Responder {
+public:
+    virtual ~Responder() = default;
+    virtual MsgResult message(const MessageRequest &request) = 0;
+    // The typed text, or nothing when cancelled.
+    virtual std::optional<QString> input(const InputRequest &request) = 0;
+    // The chosen path, or nothing when cancelled.
+    virtual std::optional<QString> saveFile(const SaveFileRequest &request) = 0;
+    // Shows the window modally and returns when it is hidden or closed.
+    virtual void showModal(QWidget &window) = 0;
+};
+
+// Installs a responder (not owned); nullptr gives back the desktop responder.
+void setResponder(Responder *responder);
+Responder &responder();
+
+// The title of message and input boxes that name none.
+void setProgramTitle(const QString &title);
+QString programTitle();
+
+MsgResult msgBox(const QString &text, MsgButtons buttons = MsgButtons::OK,
+                 MsgIcon icon = MsgIcon::None, const QString &title = QString());
+// The typed text; empty when cancelled (as the desktop's input box does).
+QString inputBox(const QString &prompt, const QString &title = QString(),
+                 const QString &defaultText = QString());
+std::optional<QString> saveFileDialog(const SaveFileRequest &request);
+void showModal(QWidget &window);
+
+} // namespace platform
