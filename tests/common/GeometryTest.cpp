@@ -1,0 +1,204 @@
+#include "common/modShoalmarkCommon.h"
+#include "support/ScriptedResponder.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace modShoalmarkCommon;
+
+TEST(GetVector, BearingAndDistanceInEveryQuadrant)
+{
+    const struct { double n, e; float bearing; double distance; } cases[] = {
+        {1, 1, 45, std::sqrt(2.0)},  {-1, 1, 135, std::sqrt(2.0)}, {-1, -1, 225, std::sqrt(2.0)},
+        {1, -1, 315, std::sqrt(2.0)}, {0, -2, 270, 2},               {0, 0, 0, 0},
+        {3, 0, 0, 3},                 {0, 4, 90, 4},                 {-5, 0, 180, 5},
+        {2, std::sqrt(12.0), 60, 4},
+    };
+    for (const auto &c : cases) {
+        float bearing = -1;
+        double distance = -1;
+        EXPECT_EQ(GetVector({0, 0}, {c.n, c.e}, bearing, distance), 0);
+        EXPECT_NEAR(bearing, c.bearing, 1e-4) << c.n << "," << c.e;
+        EXPECT_NEAR(distance, c.distance, 1e-12) << c.n << "," << c.e;
+    }
+}
+
+TEST(GetVector, FromAPointOtherThanTheOrigin)
+{
+    float bearing = 0;
+    double distance = 0;
+    GetVector({10, 10}, {9, 11}, bearing, distance);
+    EXPECT_NEAR(bearing, 135, 1e-4);
+}
+
+TEST(GetVector, BearingJustWestOfNorthStaysBelow360)
+{
+    float bearing = 0;
+    double distance = 0;
+    GetVector({0, 0}, {1, -1e-9}, bearing, distance);
+    EXPECT_GE(bearing, 0.0f);
+    EXPECT_LT(bearing, 360.0f);
+}
+
+TEST(GetVector, CoordinateThatIsNotANumber)
+{
+    testsupport::ScriptedResponder responder;
+    float bearing = 123;
+    double distance = 0;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(GetVector({0, 0}, {nan, 1}, bearing, distance), -9);
+    EXPECT_EQ(bearing, 123.0f);
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Radians not set in GetVector"));
+    EXPECT_EQ(responder.lastMessage().buttons, platform::MsgButtons::OK);
+    EXPECT_EQ(responder.lastMessage().icon, platform::MsgIcon::None);
+}
+
+TEST(VectorEndPoint, AlongABearing)
+{
+    const struct { float bearing; double distance, n, e; } cases[] = {
+        {90, 2, 0, 2}, {0, 3, 3, 0}, {180, 1, -1, 0}, {270, 1.5, 0, -1.5}, {45, std::sqrt(2.0), 1, 1},
+    };
+    for (const auto &c : cases) {
+        VesselPosition end;
+        VectorEndPoint({0, 0}, end, c.bearing, c.distance);
+        EXPECT_NEAR(end.Lat, c.n, 1e-9) << c.bearing;
+        EXPECT_NEAR(end.Lon, c.e, 1e-9) << c.bearing;
+    }
+    VesselPosition end;
+    VectorEndPoint({5, -3}, end, 90, 2);
+    EXPECT_NEAR(end.Lat, 5, 1e-12);
+    EXPECT_NEAR(end.Lon, -1, 1e-12);
+}
+
+namespace {
+struct Solution {
+    float cpa = -1, bcpa = -1, srm = -1, drm = -1;
+    double tcpa = -1;
+};
+Solution solve(float tCourse, float tSpeed, float oCourse, float oSpeed, float bearing, float range,
+               double timeBase = 0)
+{
+    Solution s;
+    SolveRelativeMotion(tCourse, tSpeed, oCourse, oSpeed, bearing, range, timeBase, s.cpa, s.bcpa, s.srm,
+                        s.drm, s.tcpa);
+    return s;
+}
+struct BearingModeGuard {
+    ~BearingModeGuard() { resetGlobals(); }
+};
+} // namespace
+
+TEST(SolveRelativeMotion, DirectionAndSpeedOfRelativeMotion)
+{
+    BearingModeGuard guard;
+    const struct { const char *mode; float tC, tS, oC, oS, srm, drm; } cases[] = {
+        {"", 90, 10, 0, 10, 14.1421f, 135},        // crossing from the west
+        {"COURSE", 90, 10, 0, 10, 14.1421f, 135},
+        {"", 270, 10, 0, 10, 14.1421f, 225},
+        {"", 90, 10, 0, 0, 10, 90},                // own ship stopped: the target's own motion
+        {"", 200, 7, 0, 0, 7, 200},
+        {"COURSE", 180, 10, 0, 10, 20, 180},       // meeting head-on
+        {"COURSE", 0, 5, 0, 15, 10, 180},          // overtaking a slower ship: falls back
+        {"", 90, 5, 90, 15, 10, 180},              // same on 090, relative to own course: astern
+        {"COURSE", 90, 5, 90, 15, 10, 270},
+    };
+    for (const auto &c : cases) {
+        BearingMode = QString::fromLatin1(c.mode);
+        const Solution s = solve(c.tC, c.tS, c.oC, c.oS, 45, 5);
+        EXPECT_NEAR(s.srm, c.srm, 1e-3) << c.tC << " " << c.oC << " " << c.mode;
+        EXPECT_NEAR(s.drm, c.drm, 1e-2) << c.tC << " " << c.oC << " " << c.mode;
+    }
+}
+
+TEST(SolveRelativeMotion, ClosestPointOfApproach)
+{
+    BearingModeGuard guard;
+    BearingMode = QStringLiteral("COURSE");
+    // Target dead ahead at 10 nm drifting on 190 relative to us: CPA 10 sin 10 degrees, BCPA 280.
+    // A target on 190 at 10 kt with the own ship stopped gives exactly that relative motion.
+    const Solution s = solve(190, 10, 0, 0, 0, 10, 100);
+    EXPECT_NEAR(s.drm, 190, 1e-3);
+    EXPECT_NEAR(s.cpa, 10 * std::sin(10 * M_PI / 180), 1e-3);
+    EXPECT_NEAR(s.cpa, 1.74, 0.01);
+    EXPECT_NEAR(s.bcpa, 280, 1e-3);
+    // Minutes to CPA: 10 cos 10 degrees nm at 10 kt, added to the base.
+    EXPECT_NEAR(s.tcpa, 100 + 10 * std::cos(10 * M_PI / 180) / 10 * 60, 1e-2);
+}
+
+TEST(SolveRelativeMotion, PassedTargetHasNegativeMinutes)
+{
+    BearingModeGuard guard;
+    BearingMode = QStringLiteral("COURSE");
+    // Target astern at 2 nm moving away astern: its CPA lies in the past.
+    const Solution s = solve(180, 10, 0, 0, 180, 2, 30);
+    EXPECT_NEAR(s.cpa, 0, 1e-3);
+    EXPECT_NEAR(s.tcpa, 30 - 2.0 / 10 * 60, 1e-2);
+}
+
+TEST(SolveRelativeMotion, NoRelativeMotion)
+{
+    BearingModeGuard guard;
+    for (const float speed : {0.0f, 12.0f}) {
+        const Solution s = solve(45, speed, 45, speed, 123, 4.5f, 7);
+        EXPECT_EQ(s.srm, 0.0f) << speed;
+        EXPECT_EQ(s.cpa, 4.5f);
+        EXPECT_EQ(s.bcpa, 123.0f);
+        EXPECT_EQ(s.tcpa, 7.0);
+        EXPECT_EQ(s.drm, 0.0f);
+    }
+    // Nearly the same motion: below 0.001 kt counts as none.
+    const Solution s = solve(45, 12.0005f, 45, 12, 10, 3, 1);
+    EXPECT_LT(s.srm, 0.001f);
+    EXPECT_EQ(s.cpa, 3.0f);
+    EXPECT_EQ(s.bcpa, 10.0f);
+    EXPECT_EQ(s.drm, 0.0f);
+}
+
+TEST(SolveRelativeMotion, CosineRoundedOutsideItsRangeIsClamped)
+{
+    BearingModeGuard guard;
+    // Nearly parallel courses at very different speeds push the cosine to about +-1 in single
+    // precision; the result must be a number, never NaN.
+    for (const float tc : {0.001f, 359.999f, 180.001f, 179.999f}) {
+        const Solution s = solve(tc, 3, 0, 17, 90, 6);
+        EXPECT_FALSE(std::isnan(s.drm)) << tc;
+        EXPECT_FALSE(std::isnan(s.cpa)) << tc;
+        EXPECT_GE(s.drm, 0.0f);
+        EXPECT_LT(s.drm, 360.0f);
+    }
+}
+
+TEST(FilterNumericKey, DigitsBackspaceSignsAndPoint)
+{
+    QLineEdit box;
+    const struct { const char *text; int caret; char key; bool sign, point; int expected; } cases[] = {
+        {"", 0, '5', false, false, '5'},   {"12", 2, 8, false, false, 8},
+        {"12", 2, 'a', true, true, 0},     {"12", 2, ' ', true, true, 0},
+        {"", 0, '-', true, false, '-'},    {"1", 1, '-', true, false, '-'},
+        {"12", 2, '-', true, false, 0},    {"", 0, '-', false, false, 0},
+        {"", 0, '+', true, false, '+'},    {"123", 3, '+', true, false, 0},
+        {"12", 2, '.', false, true, '.'},  {"1.2", 3, '.', false, true, 0},
+        {"12", 2, '.', false, false, 0},
+    };
+    for (const auto &c : cases) {
+        box.setText(QString::fromLatin1(c.text));
+        box.setCursorPosition(c.caret);
+        EXPECT_EQ(FilterNumericKey(c.key, box, c.sign, c.point), c.expected)
+            << "'" << c.text << "' caret " << c.caret << " key " << c.key;
+    }
+}
+
+TEST(AppFolder, EndsWithASlash)
+{
+    EXPECT_TRUE(AppFolder().endsWith('/'));
+    overrideAppFolder(QStringLiteral("/tmp/some folder"));
+    EXPECT_EQ(AppFolder(), QStringLiteral("/tmp/some folder/"));
+    overrideAppFolder(QStringLiteral("/tmp/x/"));
+    EXPECT_EQ(AppFolder(), QStringLiteral("/tmp/x/"));
+    overrideAppFolder(QString());
+    EXPECT_EQ(AppFolder(), QCoreApplication::applicationDirPath() + '/');
+}
