@@ -1,5 +1,7 @@
 #include "platform/DateTime.h"
 
+#include "platform/RuntimeError.h"
+
 #include <cmath>
 
 namespace platform {
@@ -10,6 +12,32 @@ const QDate &epoch()
     static const QDate d(1899, 12, 30);
     return d;
 }
+
+// The range a date-time value may take: 1 January 100 to 31 December 9999.
+constexpr double FirstDay = -657434.0;
+constexpr double DayAfterLast = 2958466.0;
+
+struct DayAndSecond {
+    qint64 day;   // days from the epoch of the calendar date
+    int second;   // rounded seconds into that date
+};
+
+DayAndSecond splitRounded(double value)
+{
+    // Written so that NaN fails the test too; the fraction of a negative value counts forward.
+    if (!(value > FirstDay - 1.0 && value < DayAfterLast))
+        raiseError(err::Overflow);
+    const double whole = std::trunc(value);
+    const double fraction = std::fabs(value - whole);
+    qint64 day = static_cast<qint64>(whole);
+    qint64 second = std::llround(fraction * SecondsPerDay);
+    if (second >= 86400) {   // rounded up to the next midnight: the next calendar day
+        second -= 86400;
+        ++day;
+    }
+    return {day, static_cast<int>(second)};
+}
+
 } // namespace
 
 double toDateTimeValue(const QDateTime &dateTime)
@@ -31,6 +59,31 @@ QDateTime fromDateTimeValue(double value)
         days += value >= 0 ? 1 : -1;
     }
     return QDateTime(epoch().addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+}
+
+int secondsIntoDay(double value)
+{
+    return splitRounded(value).second;
+}
+
+int hourOf(double value)
+{
+    return secondsIntoDay(value) / 3600;
+}
+
+int minuteOf(double value)
+{
+    return secondsIntoDay(value) / 60 % 60;
+}
+
+int secondOf(double value)
+{
+    return secondsIntoDay(value) % 60;
+}
+
+QDate dateOf(double value)
+{
+    return epoch().addDays(splitRounded(value).day);
 }
 
 } // namespace platform
