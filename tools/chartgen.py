@@ -88,8 +88,8 @@ def land_mask(spec, workdir):
     grid = os.path.join(workdir, "mask.nc")
     # Levels: ocean, land, lake, island in a lake, pond on such an island.
     subprocess.run(["gmt", "grdlandmask", region, "-I%.12f/%.12f" % (dlon, dlat), "-r", "-Df",
-                    "-N0/1/2/1/2", "-G" + grid], check=True)
-    raw = subprocess.run(["gmt", "grd2xyz", grid, "-ZTLc"], check=True, capture_output=True).stdout
+                    "-N0/1/2/1/2", "-G" + grid], check=True, cwd=workdir)
+    raw = subprocess.run(["gmt", "grd2xyz", grid, "-ZTLc"], check=True, capture_output=True, cwd=workdir).stdout
     if len(raw) != nx * ny:
         sys.exit("unexpected grid size %d for %d x %d" % (len(raw), nx, ny))
     return np.frombuffer(raw, dtype=np.int8).reshape(ny, nx)
