@@ -159,10 +159,11 @@ void DrawingSurface::setScale(double left, double top, double width, double heig
     relayoutOverlays();
 }
 
-void DrawingSurface::setScaleLeft(double left) { setScale(left, m_scaleTop, m_scaleWidth, m_scaleHeight); }
-void DrawingSurface::setScaleTop(double top) { setScale(m_scaleLeft, top, m_scaleWidth, m_scaleHeight); }
-void DrawingSurface::setScaleWidth(double width) { setScale(m_scaleLeft, m_scaleTop, width, m_scaleHeight); }
-void DrawingSurface::setScaleHeight(double height) { setScale(m_scaleLeft, m_scaleTop, m_scaleWidth, height); }
+// The other parts as they stand (the pixel size until a scale is set).
+void DrawingSurface::setScaleLeft(double left) { setScale(left, m_scaleTop, scaleWidth(), scaleHeight()); }
+void DrawingSurface::setScaleTop(double top) { setScale(m_scaleLeft, top, scaleWidth(), scaleHeight()); }
+void DrawingSurface::setScaleWidth(double width) { setScale(m_scaleLeft, m_scaleTop, width, scaleHeight()); }
+void DrawingSurface::setScaleHeight(double height) { setScale(m_scaleLeft, m_scaleTop, scaleWidth(), height); }
 
 QPoint DrawingSurface::pixelAt(double x, double y) const
 {
