@@ -39,15 +39,16 @@ raster::RasterOp rasterOp(DrawMode mode)
     return raster::RasterOp::Copy;
 }
 
+// Floor of a finite pixel position, clamped to what the rasteriser takes.
 int clampedPixel(double position)
 {
     const double limit = raster::CoordinateLimit;
-    const double p = std::floor(position);
-    if (p <= -limit)
+    if (position <= -limit)
         return -raster::CoordinateLimit;
-    if (p >= limit)
+    if (position >= limit)
         return raster::CoordinateLimit;
-    return static_cast<int>(p);
+    const int truncated = static_cast<int>(position);
+    return position < truncated ? truncated - 1 : truncated;
 }
 
 void requireFinite(double a, double b)
@@ -158,10 +159,11 @@ void DrawingSurface::setScale(double left, double top, double width, double heig
     relayoutOverlays();
 }
 
-void DrawingSurface::setScaleLeft(double left) { setScale(left, m_scaleTop, m_scaleWidth, m_scaleHeight); }
-void DrawingSurface::setScaleTop(double top) { setScale(m_scaleLeft, top, m_scaleWidth, m_scaleHeight); }
-void DrawingSurface::setScaleWidth(double width) { setScale(m_scaleLeft, m_scaleTop, width, m_scaleHeight); }
-void DrawingSurface::setScaleHeight(double height) { setScale(m_scaleLeft, m_scaleTop, m_scaleWidth, height); }
+// The other parts as they stand (the pixel size until a scale is set).
+void DrawingSurface::setScaleLeft(double left) { setScale(left, m_scaleTop, scaleWidth(), scaleHeight()); }
+void DrawingSurface::setScaleTop(double top) { setScale(m_scaleLeft, top, scaleWidth(), scaleHeight()); }
+void DrawingSurface::setScaleWidth(double width) { setScale(m_scaleLeft, m_scaleTop, width, scaleHeight()); }
+void DrawingSurface::setScaleHeight(double height) { setScale(m_scaleLeft, m_scaleTop, scaleWidth(), height); }
 
 QPoint DrawingSurface::pixelAt(double x, double y) const
 {
@@ -327,7 +329,7 @@ void DrawingSurface::drawLine(double x1, double y1, double x2, double y2, Colour
     const int px1 = pixelIndexX(x2), py1 = pixelIndexY(y2);
     m_currentX = x2;
     m_currentY = y2;
-    const QRect bounds = raster::lineBounds(px0, py0, px1, py1, m_drawWidth) & imageRect();
+    const QRect bounds = raster::intersection(raster::lineBounds(px0, py0, px1, py1, m_drawWidth), imageRect());
     if (bounds.isEmpty())
         return;
     const QRgb value = toQRgb(colour);
@@ -356,7 +358,7 @@ void DrawingSurface::drawCircle(double x, double y, double radius, ColourValue o
     const int cx = pixelIndexX(x), cy = pixelIndexY(y);
     const double pixels = std::min(std::abs(radius * m_pixelsPerUnitX), double(raster::CoordinateLimit));
     const int r = static_cast<int>(std::lround(pixels));
-    const QRect bounds = raster::circleBounds(cx, cy, r, m_drawWidth) & imageRect();
+    const QRect bounds = raster::intersection(raster::circleBounds(cx, cy, r, m_drawWidth), imageRect());
     if (bounds.isEmpty())
         return;
     const QRgb value = toQRgb(outline);
@@ -381,7 +383,7 @@ void DrawingSurface::drawPoint(double x, double y, ColourValue colour)
     m_currentX = x;
     m_currentY = y;
     const int px = pixelIndexX(x), py = pixelIndexY(y);
-    const QRect bounds = raster::blockBounds(px, py, m_drawWidth) & imageRect();
+    const QRect bounds = raster::intersection(raster::blockBounds(px, py, m_drawWidth), imageRect());
     if (bounds.isEmpty())
         return;
     const QRgb value = toQRgb(colour);
@@ -465,10 +467,10 @@ void DrawingSurface::relayoutOverlays() const
 
 void DrawingSurface::markDirty(const QRect &rect) const
 {
-    const QRect r = rect & imageRect();
+    const QRect r = raster::intersection(rect, imageRect());
     if (r.isEmpty())
         return;
-    m_dirty |= r;
+    m_dirty = raster::unionOf(m_dirty, r);
     if (!m_flushTimer.isActive())
         m_flushTimer.start(FlushIntervalMs, const_cast<DrawingSurface *>(this));
 }

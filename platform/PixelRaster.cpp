@@ -60,24 +60,26 @@ void columnSpan(const Target &t, std::int64_t x, std::int64_t ya, std::int64_t y
     yb = std::min<std::int64_t>(yb, t.clip.bottom());
     if (ya > yb)
         return;
-    std::uint32_t *p = t.bits + ya * t.stride + x;
+    // The stride in a local: pixel stores could otherwise alias the target's fields.
+    const std::ptrdiff_t stride = t.stride;
+    std::uint32_t *p = t.bits + ya * stride + x;
     const std::int64_t count = yb - ya + 1;
     switch (op) {
     case RasterOp::Copy: {
         const std::uint32_t v = value | OpaqueBits;
-        for (std::int64_t i = 0; i < count; ++i, p += t.stride)
+        for (std::int64_t i = 0; i < count; ++i, p += stride)
             *p = v;
         break;
     }
     case RasterOp::Xor: {
         const std::uint32_t v = value & ColourBits;
-        for (std::int64_t i = 0; i < count; ++i, p += t.stride)
+        for (std::int64_t i = 0; i < count; ++i, p += stride)
             *p ^= v;
         break;
     }
     case RasterOp::MaskNot: {
         const std::uint32_t keep = ~(value & ColourBits);
-        for (std::int64_t i = 0; i < count; ++i, p += t.stride)
+        for (std::int64_t i = 0; i < count; ++i, p += stride)
             *p &= keep;
         break;
     }
@@ -85,20 +87,13 @@ void columnSpan(const Target &t, std::int64_t x, std::int64_t ya, std::int64_t y
 }
 
 // The centre path of a line along its major axis: the minor coordinate at major coordinate m,
-// measured from the end with the smaller major coordinate (m0, n0) towards (m1, n1).
+// measured from the end with the smaller major coordinate (m0, n0) towards (m1, n1):
+// n0 +- floor((2 (m - m0) rise + span) / (2 span)).
 struct Path {
     std::int64_t m0, n0, m1, n1;
     std::int64_t span;    // m1 - m0, >= 0
     std::int64_t rise;    // |n1 - n0| <= span
     bool down;            // n grows with m
-
-    std::int64_t minorAt(std::int64_t m) const
-    {
-        if (span == 0)
-            return n0;
-        const std::int64_t q = (2 * (m - m0) * rise + span) / (2 * span);
-        return down ? n0 + q : n0 - q;
-    }
 };
 
 Path makePath(std::int64_t ma, std::int64_t na, std::int64_t mb, std::int64_t nb)
@@ -110,8 +105,41 @@ Path makePath(std::int64_t ma, std::int64_t na, std::int64_t mb, std::int64_t nb
     return Path{ma, na, mb, nb, mb - ma, std::llabs(nb - na), nb >= na};
 }
 
-// Walks the union of the pen blocks along the path, one run per major coordinate.
-// span(m, from, to) receives each run across the minor axis.
+// Walks the path one major step at a time with the remainder of the division above, so that
+// only its start costs a division.
+class PathStepper {
+public:
+    PathStepper(const Path &path, std::int64_t m) : m_path(path), m_at(m), m_twoSpan(2 * path.span)
+    {
+        if (path.span > 0) {
+            const std::int64_t numerator = 2 * (m - path.m0) * path.rise + path.span;
+            m_quotient = numerator / m_twoSpan;
+            m_remainder = numerator % m_twoSpan;
+        }
+    }
+    // The minor coordinate at major coordinate m, which never goes back.
+    std::int64_t minorAt(std::int64_t m)
+    {
+        for (; m_at < m; ++m_at) {
+            m_remainder += 2 * m_path.rise;
+            if (m_remainder >= m_twoSpan) {
+                m_remainder -= m_twoSpan;
+                ++m_quotient;
+            }
+        }
+        return m_path.down ? m_path.n0 + m_quotient : m_path.n0 - m_quotient;
+    }
+
+private:
+    const Path &m_path;
+    std::int64_t m_at;
+    std::int64_t m_twoSpan;
+    std::int64_t m_quotient = 0;
+    std::int64_t m_remainder = 0;
+};
+
+// Walks the union of the pen blocks along the path, one run across the minor axis per major
+// coordinate: run(m, from, to).
 template <typename Run>
 void walkLine(const Path &path, int width, bool dotted, std::int64_t startMajor,
               std::int64_t clipFirst, std::int64_t clipLast, Run &&run)
@@ -119,14 +147,18 @@ void walkLine(const Path &path, int width, bool dotted, std::int64_t startMajor,
     const std::int64_t half = width / 2;
     const std::int64_t first = std::max(path.m0 - half, clipFirst);
     const std::int64_t last = std::min(path.m1 - half + width - 1, clipLast);
+    if (first > last)
+        return;
+    // Path steps whose block covers major coordinate m: sa(m) .. sb(m), both never going back.
+    auto stepsFrom = [&](std::int64_t m) { return std::max(path.m0, m + half - width + 1); };
+    auto stepsTo = [&](std::int64_t m) { return std::min(path.m1, m + half); };
+    PathStepper from(path, stepsFrom(first));
+    PathStepper to(path, stepsTo(first));
     for (std::int64_t m = first; m <= last; ++m) {
         if (dotted && (std::llabs(m - startMajor) % DotPeriodSteps) >= DotOnSteps)
             continue;
-        // Path steps whose block covers this major coordinate.
-        const std::int64_t sa = std::max(path.m0, m + half - width + 1);
-        const std::int64_t sb = std::min(path.m1, m + half);
-        const std::int64_t na = path.minorAt(sa);
-        const std::int64_t nb = path.minorAt(sb);
+        const std::int64_t na = from.minorAt(stepsFrom(m));
+        const std::int64_t nb = to.minorAt(stepsTo(m));
         run(m, std::min(na, nb) - half, std::max(na, nb) - half + width - 1);
     }
 }
@@ -171,14 +203,15 @@ QRect circleBounds(int cx, int cy, int radius, int width)
 
 void fillBlock(const Target &target, int x, int y, int width, QRgb value, RasterOp op)
 {
-    const QRect block = blockBounds(x, y, width) & target.clip;
+    const QRect block = intersection(blockBounds(x, y, width), target.clip);
     for (int row = block.top(); row <= block.bottom(); ++row)
         rowSpan(target, row, block.left(), block.right(), value, op);
 }
 
-void drawLine(const Target &target, int x0, int y0, int x1, int y1, int width, bool dotted,
+void drawLine(const Target &targetIn, int x0, int y0, int x1, int y1, int width, bool dotted,
               QRgb value, RasterOp op)
 {
+    const Target target = targetIn;   // a local copy that pixel stores cannot alias
     if (width < 1 || target.clip.isEmpty())
         return;
     const bool dots = dotted && width == 1;
@@ -193,9 +226,11 @@ void drawLine(const Target &target, int x0, int y0, int x1, int y1, int width, b
     }
 }
 
-void drawCircle(const Target &target, int cx, int cy, int radius, int width, QRgb outline,
+void drawCircle(const Target &targetIn, int cx, int cy, int radius, int width, QRgb outline,
                 const QRgb *fill, RasterOp op)
 {
+    const Target target = targetIn;
+    const QRgb fillValue = fill ? *fill : 0;
     if (radius < 0 || width < 1 || target.clip.isEmpty())
         return;
     const std::int64_t outer = static_cast<std::int64_t>(radius) + width / 2;
@@ -215,7 +250,7 @@ void drawCircle(const Target &target, int cx, int cy, int radius, int width, QRg
         rowSpan(target, y, cx - ho, cx - hi - 1, outline, op);
         rowSpan(target, y, cx + hi + 1, cx + ho, outline, op);
         if (fill)
-            rowSpan(target, y, cx - hi, cx + hi, *fill, op);
+            rowSpan(target, y, cx - hi, cx + hi, fillValue, op);
     }
 }
 

@@ -19,6 +19,8 @@
 
 #include <QRect>
 #include <QRgb>
+
+#include <algorithm>
 #include <cstdint>
 
 namespace platform::raster {
@@ -41,6 +43,23 @@ constexpr int CoordinateLimit = 1 << 28;
 
 constexpr int DotOnSteps = 2;
 constexpr int DotPeriodSteps = 4;
+
+// QRect's own & and | are out of line; these are for the per-call paths.
+inline QRect intersection(const QRect &a, const QRect &b)
+{
+    const int left = std::max(a.left(), b.left()), top = std::max(a.top(), b.top());
+    const int right = std::min(a.right(), b.right()), bottom = std::min(a.bottom(), b.bottom());
+    return (left <= right && top <= bottom) ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
+}
+inline QRect unionOf(const QRect &a, const QRect &b)
+{
+    if (a.isEmpty())
+        return b;
+    if (b.isEmpty())
+        return a;
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
 
 QRect blockBounds(int x, int y, int width);
 QRect lineBounds(int x0, int y0, int x1, int y1, int width);

@@ -353,6 +353,21 @@ TEST(DrawingSurface, PersistentImageAndTemporaryLayer)
     }
 }
 
+TEST(DrawingSurface, PersistentDrawingGoesOverTemporaryDrawing)
+{
+    DrawingSurface surface;
+    surface.resize(20, 20);
+    surface.setBackColour(Black);
+    surface.drawPoint(5, 5, Green);   // temporary
+    surface.setAutoRedraw(true);
+    surface.setDrawMode(DrawMode::XorPen);
+    surface.drawPoint(5, 5, Red);   // into both images, each as it stands
+    EXPECT_EQ(surface.colourAt(5, 5), 0x00FFFFu);
+    EXPECT_EQ(fromQRgb(surface.persistentImage().pixel(5, 5)), Red);
+    surface.refresh();
+    EXPECT_EQ(surface.colourAt(5, 5), Red);
+}
+
 TEST(DrawingSurface, ClearPutsTheTextPositionAtTheTopLeft)
 {
     DrawingSurface surface;
@@ -422,6 +437,15 @@ TEST(DrawingSurface, LoadsAnEncodedPictureFromMemory)
     ASSERT_TRUE(chartPicture().save(&buffer, "PNG"));
     surface.loadPicture(png);
     EXPECT_EQ(surface.seenImage(), chartPicture());
+
+    // Transparent parts of a picture show the back colour.
+    QImage clear(4, 4, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    clear.setPixel(1, 2, qRgba(255, 0, 0, 255));
+    surface.setBackColour(0x102030);
+    surface.loadPicture(clear);
+    EXPECT_EQ(surface.colourAt(1.5, 2.5), Red);
+    EXPECT_EQ(surface.colourAt(0.5, 0.5), 0x102030u);
 }
 
 TEST(DrawingSurface, BackColourErasesTheDrawingButKeepsThePicture)
