@@ -41,7 +41,8 @@ public:
     void advance(std::int64_t milliseconds);
     void at(std::int64_t tick, std::function<void()> action);
     void after(std::int64_t milliseconds, std::function<void()> action) { at(m_tick + milliseconds, std::move(action)); }
-    // Milliseconds spent in waitUntilTick since construction (how long the program waited).
+    // Milliseconds that passed inside waitUntilTick since construction (how long the program
+    // waited); a wait nested in another counts once.
     std::int64_t waitedMilliseconds() const { return m_waited; }
 
 private:
@@ -50,6 +51,7 @@ private:
     std::int64_t m_startTick;
     double m_startDateTime;
     std::int64_t m_waited = 0;
+    int m_waitDepth = 0;
     std::multimap<std::int64_t, std::function<void()>> m_actions;
 };
 

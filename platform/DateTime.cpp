@@ -54,9 +54,9 @@ QDateTime fromDateTimeValue(double value)
     const double fraction = std::fabs(value - whole);
     qint64 ms = std::llround(fraction * SecondsPerDay * 1000.0);
     qint64 days = static_cast<qint64>(whole);
-    if (ms >= 86400000) {   // rounding reached the next midnight
+    if (ms >= 86400000) {   // rounding reached the next midnight: the next calendar day
         ms -= 86400000;
-        days += value >= 0 ? 1 : -1;
+        days += 1;
     }
     return QDateTime(epoch().addDays(days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }

@@ -57,3 +57,9 @@ TEST(DateTime, PartsOfValuesOutsideTheCalendarOverflow)
     EXPECT_EQ(dateOf(2958465.0), QDate(9999, 12, 31));
     EXPECT_EQ(dateOf(-657434.0), QDate(100, 1, 1));
 }
+
+TEST(DateTime, FractionRoundedUpToMidnightIsTheNextCalendarDay)
+{
+    EXPECT_EQ(fromDateTimeValue(0.9999999999), QDateTime(QDate(1899, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(fromDateTimeValue(-1.9999999999), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+}

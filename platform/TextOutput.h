@@ -1,0 +1,57 @@
+#pragma once
+// Writing text files: lines end in CR LF, text is written as UTF-8. A file is written whole
+// or not at all: the text goes to a temporary file beside it, which replaces the file only
+// when everything was written, so a failure never leaves a half-written file behind and the
+// previous file stays as it was.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QSaveFile;
+
+namespace platform {
+
+class TextOutput {
+public:
+    // Starts writing path. Errors: 76 Path not found (the folder is missing), 75 Path/File
+    // access error (a folder, or another failure to open), 70 Permission denied, 61 Disk full.
+    explicit TextOutput(const QString &path);
+    // Without commit() the file is left as it was.
+    ~TextOutput();
+
+    TextOutput(TextOutput &&) noexcept;
+    TextOutput &operator=(TextOutput &&) noexcept;
+    TextOutput(const TextOutput &) = delete;
+    TextOutput &operator=(const TextOutput &) = delete;
+
+    // Writing may already raise the errors of commit(); the file then stays as it was.
+    void write(const QString &text);
+    // The text and CR LF.
+    void writeLine(const QString &text = QString());
+
+    // Puts the written text in place of the file. On failure nothing is replaced and the error
+    // is raised: 61 Disk full, 57 Device I/O error (another failure to write), 70 Permission
+    // denied or 75 Path/File access error. A write that failed earlier raises its error again.
+    void commit();
+    // Drops what was written; the file stays as it was.
+    void discard();
+
+    // Whether writing goes on (neither committed nor discarded).
+    bool isOpen() const;
+
+private:
+    void fail(int number);
+
+    std::unique_ptr<QSaveFile> m_file;
+    int m_failure = 0;
+};
+
+// Writes lines (each followed by CR LF) as the whole content of path, as TextOutput does.
+void writeTextFile(const QString &path, const QStringList &lines);
+
+// Deletes the file at path. Errors: 53 File not found, 76 Path not found (the folder is
+// missing), 75 Path/File access error (a folder, or the file could not be deleted).
+void deleteFile(const QString &path);
+
+} // namespace platform

@@ -1,0 +1,216 @@
+#include "platform/TextOutput.h"
+
+#include "platform/RuntimeError.h"
+#include "platform/TextInput.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <csignal>
+#include <functional>
+#include <utility>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+class TextOutputTest : public ::testing::Test {
+protected:
+    QByteArray contents(const QString &path)
+    {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        return f.readAll();
+    }
+    void put(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // Every entry of the folder: a failed write must leave no temporary file behind.
+    QStringList entries() { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QString path(const QString &name) { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+int errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const RuntimeError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+// Lowers the largest file size this process may write, so that writing fails part way.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = saved;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    rlimit saved{};
+    void (*oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST_F(TextOutputTest, LinesEndInCrLfAndTextIsUtf8)
+{
+    TextOutput out(path("a.tsd"));
+    out.writeLine("DESCRIPTION Harbour, north");
+    out.write("VESSEL 1.5,");
+    out.write("2");
+    out.writeLine();
+    out.writeLine(QStringLiteral(u"Køge ’bay’"));
+    out.commit();
+    EXPECT_FALSE(out.isOpen());
+    EXPECT_EQ(contents(path("a.tsd")),
+              QByteArray("DESCRIPTION Harbour, north\r\nVESSEL 1.5,2\r\nK\xC3\xB8ge \xE2\x80\x99" "bay\xE2\x80\x99\r\n"));
+
+    TextInput in(path("a.tsd"));
+    EXPECT_EQ(in.readLine(), "DESCRIPTION Harbour, north");
+    EXPECT_EQ(in.readLine(), "VESSEL 1.5,2");
+    EXPECT_EQ(in.readLine(), QStringLiteral(u"Køge ’bay’"));
+    EXPECT_TRUE(in.atEnd());
+}
+
+TEST_F(TextOutputTest, CommitReplacesTheWholeOldFile)
+{
+    put(path("d.dsc"), QByteArray(5000, 'o'));
+    writeTextFile(path("d.dsc"), {"short"});
+    EXPECT_EQ(contents(path("d.dsc")), "short\r\n");
+    writeTextFile(path("empty.dsc"), {});
+    EXPECT_EQ(contents(path("empty.dsc")), "");
+    EXPECT_EQ(entries(), (QStringList{"d.dsc", "empty.dsc"}));
+}
+
+TEST_F(TextOutputTest, WithoutCommitTheOldFileStays)
+{
+    put(path("keep.tsd"), "old\r\n");
+    {
+        TextOutput out(path("keep.tsd"));
+        out.writeLine("new");
+    }
+    EXPECT_EQ(contents(path("keep.tsd")), "old\r\n");
+    TextOutput dropped(path("keep.tsd"));
+    dropped.writeLine("new");
+    dropped.discard();
+    EXPECT_FALSE(dropped.isOpen());
+    EXPECT_EQ(errorOf([&] { dropped.commit(); }), err::BadFileNameOrNumber);
+    EXPECT_EQ(contents(path("keep.tsd")), "old\r\n");
+    {
+        TextOutput neverMade(path("new.tsd"));
+        neverMade.writeLine("x");
+    }
+    EXPECT_EQ(entries(), QStringList{"keep.tsd"});
+}
+
+TEST_F(TextOutputTest, AFailedWriteKeepsTheOldFileAndLeavesNoPartBehind)
+{
+    // Many short lines fail when Qt's buffer is flushed; one long line fails as a short write.
+    const std::vector<std::pair<int, int>> shapes = {{2000, 60}, {1, 100000}};
+    for (const auto &[lines, length] : shapes) {
+        put(path("keep.tsd"), "old\r\n");
+        int error = 0;
+        {
+            FileSizeLimit limit(4096);
+            error = errorOf([&, lines = lines, length = length] {
+                TextOutput out(path("keep.tsd"));
+                for (int i = 0; i < lines; ++i)
+                    out.writeLine(QString(length, u'x'));
+                out.commit();
+            });
+        }
+        EXPECT_EQ(error, err::DeviceIoError) << lines;   // Qt reports the size limit as a plain write error
+        EXPECT_EQ(contents(path("keep.tsd")), "old\r\n") << lines;
+        EXPECT_EQ(entries(), QStringList{"keep.tsd"}) << lines;
+    }
+}
+
+TEST_F(TextOutputTest, AFailureReportedAtWriteIsReportedAgainByCommit)
+{
+    put(path("keep.tsd"), "old\r\n");
+    int first = 0, atCommit = 0;
+    {
+        FileSizeLimit limit(1024);   // only around the writing: test output may go to a file
+        TextOutput out(path("keep.tsd"));
+        for (int i = 0; i < 1000 && first == 0; ++i)
+            first = errorOf([&] { out.write(QString(100, u'y')); });
+        // Qt may keep the last part in its buffer; the error shows at the latest at commit.
+        atCommit = errorOf([&] { out.commit(); });
+    }
+    EXPECT_EQ(atCommit, err::DeviceIoError);
+    EXPECT_TRUE(first == 0 || first == err::DeviceIoError) << first;
+    EXPECT_EQ(contents(path("keep.tsd")), "old\r\n");
+}
+
+TEST_F(TextOutputTest, OpeningErrors)
+{
+    QDir(dir.path()).mkdir("folder");
+    EXPECT_EQ(errorOf([&] { TextOutput out(path("gone/x.tsd")); }), err::PathNotFound);
+    EXPECT_EQ(errorOf([&] { TextOutput out(path("folder")); }), err::PathFileAccessError);
+    EXPECT_EQ(errorOf([&] { writeTextFile(path("gone/x.tsd"), {"a"}); }), err::PathNotFound);
+}
+
+TEST_F(TextOutputTest, AReadOnlyFolderRefusesTheWrite)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    QDir(dir.path()).mkdir("locked");
+    put(path("locked/keep.tsd"), "old");
+    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const int error = errorOf([&] { writeTextFile(path("locked/keep.tsd"), {"new"}); });
+    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(error, err::PermissionDenied);
+    EXPECT_EQ(contents(path("locked/keep.tsd")), "old");
+}
+
+TEST_F(TextOutputTest, AWriteProtectedFileIsNotReplaced)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    put(path("keep.tsd"), "old");
+    QFile::setPermissions(path("keep.tsd"), QFileDevice::ReadOwner);
+    EXPECT_EQ(errorOf([&] { writeTextFile(path("keep.tsd"), {"new"}); }), err::PermissionDenied);
+    EXPECT_EQ(contents(path("keep.tsd")), "old");
+}
+
+TEST_F(TextOutputTest, DeletingFiles)
+{
+    put(path("x.tsd"), "x");
+    deleteFile(path("x.tsd"));
+    EXPECT_FALSE(QFile::exists(path("x.tsd")));
+    EXPECT_EQ(errorOf([&] { deleteFile(path("x.tsd")); }), err::FileNotFound);
+    EXPECT_EQ(errorOf([&] { deleteFile(path("gone/x.tsd")); }), err::PathNotFound);
+    QDir(dir.path()).mkdir("folder");
+    EXPECT_EQ(errorOf([&] { deleteFile(path("folder")); }), err::PathFileAccessError);
+    EXPECT_TRUE(QDir(path("folder")).exists());
+}
+
+TEST_F(TextOutputTest, ARefusedDeleteIsAnAccessError)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    QDir(dir.path()).mkdir("locked");
+    put(path("locked/x.tsd"), "x");
+    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const int error = errorOf([&] { deleteFile(path("locked/x.tsd")); });
+    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(error, err::PathFileAccessError);
+    EXPECT_TRUE(QFile::exists(path("locked/x.tsd")));
+}
