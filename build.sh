@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 BUILD_ROOT=${BUILD_ROOT:-build}
 JOBS=${JOBS:-$(nproc)}
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core xvfb xauth x11-utils)
+          fonts-dejavu-core xvfb xauth x11-utils xdg-utils)
 
 install_missing() {
     local missing=()

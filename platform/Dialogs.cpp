@@ -70,7 +70,11 @@ class DesktopResponder : public Responder {
 public:
     MsgResult message(const MessageRequest &r) override
     {
-        QMessageBox box(standardIcon(r.icon), r.title, r.text, standardButtons(r.buttons));
+        // The programs break lines with CR LF or a bare CR; the box breaks at LF.
+        QString text = r.text;
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QMessageBox box(standardIcon(r.icon), r.title, text, standardButtons(r.buttons));
         box.setTextFormat(Qt::PlainText);
         return resultOf(box.exec());
     }

@@ -39,17 +39,7 @@ raster::RasterOp rasterOp(DrawMode mode)
     return raster::RasterOp::Copy;
 }
 
-// Floor of a finite pixel position, clamped to what the rasteriser takes.
-int clampedPixel(double position)
-{
-    const double limit = raster::CoordinateLimit;
-    if (position <= -limit)
-        return -raster::CoordinateLimit;
-    if (position >= limit)
-        return raster::CoordinateLimit;
-    const int truncated = static_cast<int>(position);
-    return position < truncated ? truncated - 1 : truncated;
-}
+int clampedPixel(double position) { return raster::floorPixel(position); }
 
 void requireFinite(double a, double b)
 {

@@ -17,6 +17,7 @@
 //   A circle of radius r and width w is the ring disc(r + w/2) minus disc(r + w/2 - w); its
 //   inside, when filled, is disc(r + w/2 - w). A width-1 ring is one pixel thick and unbroken.
 
+#include <QPointF>
 #include <QRect>
 #include <QRgb>
 
@@ -40,6 +41,22 @@ struct Target {
 
 // Coordinates and radii beyond this magnitude are not taken; callers clamp to it.
 constexpr int CoordinateLimit = 1 << 28;
+
+// The pixel a finite pixel position falls in (its floor), clamped to what the rasteriser takes.
+inline int floorPixel(double position)
+{
+    const double limit = CoordinateLimit;
+    if (position <= -limit)
+        return -CoordinateLimit;
+    if (position >= limit)
+        return CoordinateLimit;
+    const int truncated = static_cast<int>(position);
+    return position < truncated ? truncated - 1 : truncated;
+}
+inline QPoint pixelOf(const QPointF &position)
+{
+    return QPoint(floorPixel(position.x()), floorPixel(position.y()));
+}
 
 constexpr int DotOnSteps = 2;
 constexpr int DotPeriodSteps = 4;

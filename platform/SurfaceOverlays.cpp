@@ -74,12 +74,15 @@ SurfaceLine::SurfaceLine(DrawingSurface *surface)
 void SurfaceLine::setEnds(double x1, double y1, double x2, double y2)
 {
     requireFinite({x1, y1, x2, y2});
-    m_x1 = x1;
-    m_y1 = y1;
-    m_x2 = x2;
-    m_y2 = y2;
+    m_end1 = QPointF(surface()->toPixelX(x1), surface()->toPixelY(y1));
+    m_end2 = QPointF(surface()->toPixelX(x2), surface()->toPixelY(y2));
     changed();
 }
+
+double SurfaceLine::x1() const { return surface()->toScale(m_end1).x(); }
+double SurfaceLine::y1() const { return surface()->toScale(m_end1).y(); }
+double SurfaceLine::x2() const { return surface()->toScale(m_end2).x(); }
+double SurfaceLine::y2() const { return surface()->toScale(m_end2).y(); }
 
 void SurfaceLine::setBorderWidth(int pixels)
 {
@@ -96,8 +99,8 @@ void SurfaceLine::setBorderColour(ColourValue colour)
 
 void SurfaceLine::computePixels()
 {
-    m_from = surface()->pixelAt(m_x1, m_y1);
-    m_to = surface()->pixelAt(m_x2, m_y2);
+    m_from = raster::pixelOf(m_end1);
+    m_to = raster::pixelOf(m_end2);
 }
 
 QRect SurfaceLine::pixelBounds() const
@@ -124,12 +127,17 @@ void SurfaceShape::setBounds(double left, double top, double width, double heigh
     requireFinite({left, top, width, height});
     if (width < 0.0 || height < 0.0)
         raiseError(err::InvalidPropertyValue);
-    m_left = left;
-    m_top = top;
-    m_width = width;
-    m_height = height;
+    // The box runs right and down from its top-left corner, whichever way the scale runs.
+    const DrawingSurface *sf = surface();
+    m_box = QRectF(sf->toPixelX(left), sf->toPixelY(top), width / std::abs(sf->unitsPerPixelX()),
+                   height / std::abs(sf->unitsPerPixelY()));
     changed();
 }
+
+double SurfaceShape::left() const { return surface()->toScale(m_box.topLeft()).x(); }
+double SurfaceShape::top() const { return surface()->toScale(m_box.topLeft()).y(); }
+double SurfaceShape::width() const { return m_box.width() * std::abs(surface()->unitsPerPixelX()); }
+double SurfaceShape::height() const { return m_box.height() * std::abs(surface()->unitsPerPixelY()); }
 
 void SurfaceShape::setBorderWidth(int pixels)
 {
@@ -158,14 +166,8 @@ void SurfaceShape::setFillStyle(FillStyle style)
 
 void SurfaceShape::computePixels()
 {
-    const DrawingSurface *s = surface();
-    // The box runs right and down from its top-left corner, whichever way the scale runs.
-    const double centreX = m_left + 0.5 * m_width * (s->unitsPerPixelX() < 0 ? -1.0 : 1.0);
-    const double centreY = m_top + 0.5 * m_height * (s->unitsPerPixelY() < 0 ? -1.0 : 1.0);
-    m_centre = s->pixelAt(centreX, centreY);
-    const double across = std::abs(s->toPixelX(m_left + m_width) - s->toPixelX(m_left));
-    const double down = std::abs(s->toPixelY(m_top + m_height) - s->toPixelY(m_top));
-    const double radius = std::min(0.5 * std::min(across, down), double(raster::CoordinateLimit));
+    m_centre = raster::pixelOf(m_box.center());
+    const double radius = std::min(0.5 * std::min(m_box.width(), m_box.height()), double(raster::CoordinateLimit));
     m_radius = static_cast<int>(std::lround(radius));
 }
 
@@ -210,10 +212,12 @@ void SurfaceLabel::setText(const QString &text)
 void SurfaceLabel::setPosition(double left, double top)
 {
     requireFinite({left, top});
-    m_left = left;
-    m_top = top;
+    m_position = QPointF(m_surface->toPixelX(left), m_surface->toPixelY(top));
     place();
 }
+
+double SurfaceLabel::left() const { return m_surface ? m_surface->toScale(m_position).x() : 0.0; }
+double SurfaceLabel::top() const { return m_surface ? m_surface->toScale(m_position).y() : 0.0; }
 
 double SurfaceLabel::widthInScale() const
 {
@@ -251,17 +255,32 @@ QFont SurfaceLabel::plainFont() const
     return plain;
 }
 
+namespace {
+// A caption breaks into lines at CR LF, CR or LF, as the old labels showed them.
+QStringList captionLines(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'));
+}
+} // namespace
+
 QSize SurfaceLabel::sizeHint() const
 {
     const QFontMetrics metrics(plainFont());
-    return QSize(std::max(metrics.horizontalAdvance(m_text), 1), metrics.height());
+    const QStringList lines = captionLines(m_text);
+    int width = 1;
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return QSize(width, metrics.height() * static_cast<int>(lines.size()));
 }
 
 void SurfaceLabel::place()
 {
     if (!m_surface)
         return;
-    move(m_surface->pixelAt(m_left, m_top));
+    move(raster::pixelOf(m_position));
 }
 
 void SurfaceLabel::paintEvent(QPaintEvent *)
@@ -272,7 +291,12 @@ void SurfaceLabel::paintEvent(QPaintEvent *)
     const QFont plain = plainFont();
     painter.setFont(plain);
     painter.setPen(toQColor(m_foreColour));
-    painter.drawText(0, QFontMetrics(plain).ascent(), m_text);
+    const QFontMetrics metrics(plain);
+    int baseline = metrics.ascent();
+    for (const QString &line : captionLines(m_text)) {
+        painter.drawText(0, baseline, line);
+        baseline += metrics.height();
+    }
 }
 
 void SurfaceLabel::mousePressEvent(QMouseEvent *event)

@@ -2,8 +2,9 @@
 // Controls that lie above a drawing surface's picture and are placed in its user scale: line
 // controls, circle shapes and labels. They never touch the surface's images: moving one shows
 // the picture under its old place again. Each is created as a child of its surface, which owns
-// it (delete it to remove it), and keeps its place in scale units: a change of the surface's
-// scale or size moves it to match.
+// it (delete it to remove it). Like the controls of the old run-time, it is placed in the scale
+// but keeps its place on the screen: a later change of the surface's scale or size leaves it
+// where it is, and its coordinates then read back in the new scale.
 //
 // Lines and shapes are drawn by the surface's rasteriser (PixelRaster.h) over the seen image,
 // with the same pixel rules as the surface's own figures; labels are child widgets on top.
@@ -56,10 +57,10 @@ public:
     explicit SurfaceLine(DrawingSurface *surface);
 
     void setEnds(double x1, double y1, double x2, double y2);
-    double x1() const { return m_x1; }
-    double y1() const { return m_y1; }
-    double x2() const { return m_x2; }
-    double y2() const { return m_y2; }
+    double x1() const;
+    double y1() const;
+    double x2() const;
+    double y2() const;
     void setBorderWidth(int pixels);   // 1 to 32767 (error 380 otherwise)
     int borderWidth() const { return m_borderWidth; }
     void setBorderColour(ColourValue colour);
@@ -70,7 +71,7 @@ private:
     QRect pixelBounds() const override;
     void paint(const raster::Target &target) const override;
 
-    double m_x1 = 0.0, m_y1 = 0.0, m_x2 = 0.0, m_y2 = 0.0;
+    QPointF m_end1, m_end2;   // pixel positions
     int m_borderWidth = 1;
     ColourValue m_borderColour = colour::Black;
     QPoint m_from, m_to;
@@ -86,10 +87,10 @@ public:
 
     // Width and height are not negative (error 380 otherwise).
     void setBounds(double left, double top, double width, double height);
-    double left() const { return m_left; }
-    double top() const { return m_top; }
-    double width() const { return m_width; }
-    double height() const { return m_height; }
+    double left() const;
+    double top() const;
+    double width() const;
+    double height() const;
     void setBorderWidth(int pixels);   // 1 to 32767
     int borderWidth() const { return m_borderWidth; }
     void setBorderColour(ColourValue colour);
@@ -104,7 +105,7 @@ private:
     QRect pixelBounds() const override;
     void paint(const raster::Target &target) const override;
 
-    double m_left = 0.0, m_top = 0.0, m_width = 0.0, m_height = 0.0;
+    QRectF m_box;   // in pixels
     int m_borderWidth = 1;
     ColourValue m_borderColour = colour::Black;
     ColourValue m_fillColour = colour::Black;
@@ -126,10 +127,10 @@ public:
     void setText(const QString &text);
     const QString &text() const { return m_text; }
     void setPosition(double left, double top);
-    void setLeft(double left) { setPosition(left, m_top); }
-    void setTop(double top) { setPosition(m_left, top); }
-    double left() const { return m_left; }
-    double top() const { return m_top; }
+    void setLeft(double left) { setPosition(left, top()); }
+    void setTop(double top) { setPosition(left(), top); }
+    double left() const;
+    double top() const;
     // Size in the surface's scale units.
     double widthInScale() const;
     double heightInScale() const;
@@ -160,7 +161,7 @@ private:
 
     DrawingSurface *m_surface;
     QString m_text;
-    double m_left = 0.0, m_top = 0.0;
+    QPointF m_position;   // in pixels
     ColourValue m_foreColour = colour::Black;
     ColourValue m_backColour = colour::White;
     bool m_transparent = true;

@@ -137,21 +137,32 @@ TEST_F(Scope, CircleShapeIsTheCircleOfItsBox)
     EXPECT_EQ(fromQRgb(wide.pixel(150, 150 - 30)), Red);
 }
 
-TEST_F(Scope, OverlaysFollowTheScaleAndTheSize)
+TEST_F(Scope, OverlaysKeepTheirPlaceWhenTheScaleOrTheSizeChanges)
 {
     auto *line = new SurfaceLine(&surface);
     line->setBorderColour(Red);
     line->setEnds(0.0, 0.0, 0.0, 0.5);
     EXPECT_EQ(fromQRgb(shown(surface).pixel(150, 100)), Red);
 
-    surface.setScaleLeft(-0.5);   // the line keeps its place in the scale
-    EXPECT_EQ(fromQRgb(shown(surface).pixel(75, 100)), Red);
+    surface.setScaleLeft(-0.5);   // the line stays where it is; its ends read back in the new scale
+    EXPECT_EQ(fromQRgb(shown(surface).pixel(150, 100)), Red);
+    EXPECT_NE(fromQRgb(shown(surface).pixel(75, 100)), Red);
+    EXPECT_DOUBLE_EQ(line->x1(), 0.5);
+    EXPECT_DOUBLE_EQ(line->y2(), 0.5);
 
-    surface.resize(600, 600);   // 300 px a mile now
+    surface.resize(600, 600);   // 300 px a mile now; the line keeps its pixels
     const QImage bigger = shown(surface);
-    EXPECT_EQ(fromQRgb(bigger.pixel(150, 299)), Red);
+    EXPECT_EQ(fromQRgb(bigger.pixel(150, 100)), Red);
     EXPECT_EQ(fromQRgb(bigger.pixel(150, 150)), Red);
-    EXPECT_NE(fromQRgb(bigger.pixel(150, 149)), Red);
+    EXPECT_NE(fromQRgb(bigger.pixel(150, 151)), Red);
+    EXPECT_DOUBLE_EQ(line->x1(), 0.0);
+
+    auto *shape = new SurfaceShape(&surface);
+    shape->setBounds(0.0, 0.0, 0.5, 0.5);
+    surface.setScaleTop(2.0);
+    EXPECT_DOUBLE_EQ(shape->top(), 1.0);
+    EXPECT_DOUBLE_EQ(shape->left(), 0.0);
+    EXPECT_DOUBLE_EQ(shape->width(), 0.5);
 }
 
 TEST_F(Scope, LabelsArePlacedInScaleUnits)
@@ -173,13 +184,17 @@ TEST_F(Scope, LabelsArePlacedInScaleUnits)
     readout->setText(QStringLiteral("COURSE 045  SPEED 12.0"));
     EXPECT_GT(readout->width(), widthBefore);
 
-    // Re-placed when the scale or the size changes.
+    // A new scale or size leaves it where it is; its place reads back in the new scale.
     surface.setScale(0.0, 0.0, 2.0, -2.0);
-    EXPECT_EQ(label->pos(), QPoint(30, 15));
+    EXPECT_EQ(label->pos(), QPoint(180, 165));
+    EXPECT_DOUBLE_EQ(label->left(), 1.2);
+    EXPECT_DOUBLE_EQ(label->top(), -1.1);
     surface.resize(600, 300);
     surface.drawPoint(0.0, 0.0);   // the new size is taken
-    EXPECT_EQ(label->pos(), QPoint(60, 15));
+    EXPECT_EQ(label->pos(), QPoint(180, 165));
     EXPECT_DOUBLE_EQ(label->widthInScale(), label->width() / 300.0);
+    label->setPosition(1.0, -1.0);   // placed in the present scale
+    EXPECT_EQ(label->pos(), QPoint(300, 150));
 }
 
 TEST_F(Scope, LabelIsTransparentAndLeavesThePictureAlone)
@@ -255,4 +270,16 @@ TEST(SurfaceOverlays, RefuseBadValuesAndOutliveNothing)
     EXPECT_EQ(line->borderWidth(), 1);
     // The surface takes its overlays with it.
     surface.reset();
+}
+
+TEST(SurfaceOverlays, LabelCaptionBreaksAtCarriageReturns)
+{
+    DrawingSurface surface;
+    surface.resize(200, 200);
+    SurfaceLabel one(&surface, QStringLiteral("Course 045"));
+    SurfaceLabel two(&surface, QStringLiteral("Course 045\rSpeed 12.0 kt"));
+    SurfaceLabel crlf(&surface, QStringLiteral("Course 045\r\nSpeed 12.0 kt"));
+    EXPECT_EQ(two.height(), 2 * one.height());
+    EXPECT_EQ(crlf.height(), 2 * one.height());
+    EXPECT_LT(two.width(), 2 * one.width());
 }
