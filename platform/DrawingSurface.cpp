@@ -24,6 +24,7 @@ constexpr QImage::Format ImageFormat = QImage::Format_RGB32;
 // Drawing shows on screen at most this often: the dirty rectangles of all drawing in between
 // become one repaint.
 constexpr int FlushIntervalMs = 16;
+constexpr int DirtyTile = 16;   // pixels a side
 constexpr int MaxPenWidth = 32767;
 
 raster::RasterOp rasterOp(DrawMode mode)
@@ -328,7 +329,7 @@ void DrawingSurface::drawLine(double x1, double y1, double x2, double y2, Colour
     raster::drawLine({m_seenBits, m_stride, bounds}, px0, py0, px1, py1, m_drawWidth, dotted, value, op);
     if (m_autoRedraw)
         raster::drawLine({m_persistentBits, m_stride, bounds}, px0, py0, px1, py1, m_drawWidth, dotted, value, op);
-    markDirty(bounds);
+    markLineDirty(px0, py0, px1, py1, m_drawWidth, bounds);
 }
 
 void DrawingSurface::drawCircle(double x, double y, double radius)
@@ -460,9 +461,42 @@ void DrawingSurface::markDirty(const QRect &rect) const
     const QRect r = raster::intersection(rect, imageRect());
     if (r.isEmpty())
         return;
+    const int columns = (m_imageWidth + DirtyTile - 1) / DirtyTile;
+    const int rows = (m_imageHeight + DirtyTile - 1) / DirtyTile;
+    if (columns != m_tileColumns || rows != m_tileRows) {
+        m_tileColumns = columns;
+        m_tileRows = rows;
+        m_dirtyTiles.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+        m_dirty = imageRect();   // a new size repaints everything
+    }
+    for (int ty = r.top() / DirtyTile; ty <= r.bottom() / DirtyTile; ++ty)
+        for (int tx = r.left() / DirtyTile; tx <= r.right() / DirtyTile; ++tx)
+            m_dirtyTiles[static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_tileColumns) + static_cast<std::size_t>(tx)] = 1;
     m_dirty = raster::unionOf(m_dirty, r);
     if (!m_flushTimer.isActive())
         m_flushTimer.start(FlushIntervalMs, const_cast<DrawingSurface *>(this));
+}
+
+void DrawingSurface::markLineDirty(int x0, int y0, int x1, int y1, int width, const QRect &bounds) const
+{
+    if (bounds.width() <= 2 * DirtyTile || bounds.height() <= 2 * DirtyTile) {
+        markDirty(bounds);
+        return;
+    }
+    // Pieces of at most half a tile, each marked by its own bounding box: together they cover
+    // every pixel the line set.
+    const int length = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    const int pieces = length / (DirtyTile / 2) + 1;
+    const int margin = width / 2 + 1;
+    int ax = x0, ay = y0;
+    for (int i = 1; i <= pieces; ++i) {
+        const int bx = x0 + static_cast<int>(static_cast<long long>(x1 - x0) * i / pieces);
+        const int by = y0 + static_cast<int>(static_cast<long long>(y1 - y0) * i / pieces);
+        markDirty(QRect(QPoint(std::min(ax, bx) - margin, std::min(ay, by) - margin),
+                        QPoint(std::max(ax, bx) + margin, std::max(ay, by) + margin)));
+        ax = bx;
+        ay = by;
+    }
 }
 
 void DrawingSurface::timerEvent(QTimerEvent *event)
@@ -472,8 +506,25 @@ void DrawingSurface::timerEvent(QTimerEvent *event)
         return;
     }
     m_flushTimer.stop();
-    if (!m_dirty.isEmpty())
-        update(m_dirty);
+    if (m_dirty.isEmpty())
+        return;
+    QRegion region;
+    for (int ty = 0; ty < m_tileRows; ++ty) {
+        std::uint8_t *row = m_dirtyTiles.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_tileColumns);
+        for (int tx = 0; tx < m_tileColumns;) {
+            if (!row[tx]) {
+                ++tx;
+                continue;
+            }
+            const int first = tx;
+            while (tx < m_tileColumns && row[tx]) {
+                row[tx] = 0;
+                ++tx;
+            }
+            region += QRect(first * DirtyTile, ty * DirtyTile, (tx - first) * DirtyTile, DirtyTile) & m_dirty;
+        }
+    }
+    update(region);
     m_dirty = QRect();
 }
 

@@ -178,6 +178,7 @@ private:
     void updateMapping() const;
     void relayoutOverlays() const;
     void markDirty(const QRect &rect) const;
+    void markLineDirty(int x0, int y0, int x1, int y1, int width, const QRect &bounds) const;
     int pixelIndexX(double x) const;
     int pixelIndexY(double y) const;
     QRect imageRect() const { return QRect(0, 0, m_imageWidth, m_imageHeight); }
@@ -203,7 +204,12 @@ private:
     mutable double m_scaleHeight = 1.0;
     mutable double m_pixelsPerUnitX = 0.0;
     mutable double m_pixelsPerUnitY = 0.0;
+    // What needs repainting: a grid of dirty tiles within the bounding rectangle of the changes,
+    // so that a long slanted line repaints the tiles it crosses, not its whole bounding box.
     mutable QRect m_dirty;
+    mutable std::vector<std::uint8_t> m_dirtyTiles;
+    mutable int m_tileColumns = 0;
+    mutable int m_tileRows = 0;
     mutable QBasicTimer m_flushTimer;
 
     QImage m_picture;

@@ -621,3 +621,37 @@ TEST(DrawingSurface, ManyDrawingsBecomeOneSmallRepaint)
     ASSERT_EQ(recorder.painted.size(), 1u);
     EXPECT_EQ(recorder.painted[0], QRegion(100, 200, 54, 4));   // one rectangle
 }
+
+TEST(DrawingSurface, ALongSlantedLineRepaintsTheTilesItCrossesNotItsBoundingBox)
+{
+    DrawingSurface surface;
+    surface.resize(600, 600);
+    surface.setBackColour(Black);
+    surface.show();
+    processEventsFor(100);
+    PaintRecorder recorder;
+    surface.installEventFilter(&recorder);
+
+    surface.setDrawWidth(4);
+    surface.drawLine(300, 300, 550, 50, Green);
+    processEventsFor(100);
+
+    ASSERT_EQ(recorder.painted.size(), 1u);
+    const QRegion &region = recorder.painted[0];
+    long long area = 0;
+    for (const QRect &r : region)
+        area += static_cast<long long>(r.width()) * r.height();
+    EXPECT_LT(area, 250LL * 250 / 4);   // a fraction of the 250 x 250 box
+    // Every pixel of the line lies in the repainted region.
+    const QImage seen = surface.seenImage();
+    int lit = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 600; ++x) {
+            if (seen.pixel(x, y) != QColor(Qt::black).rgb()) {
+                ++lit;
+                ASSERT_TRUE(region.contains(QPoint(x, y))) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(lit, 900);
+}
