@@ -23,7 +23,7 @@ namespace {
 constexpr QImage::Format ImageFormat = QImage::Format_RGB32;
 // Drawing shows on screen at most this often: the dirty rectangles of all drawing in between
 // become one repaint.
-constexpr int FlushIntervalMs = 16;
+constexpr int FlushIntervalMs = 33;   // about 30 repaints a second: smooth for a beam, light on the CPU
 constexpr int DirtyTile = 16;   // pixels a side
 constexpr int MaxPenWidth = 32767;
 

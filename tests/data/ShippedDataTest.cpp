@@ -1,6 +1,10 @@
 // Checks of the sample data that ships in the program folder: scenarios, their discussions,
-// their charts and blips.txt.
+// their charts and blips.txt, read as the land simulator reads them.
+#include "shoalmark/BlipsFile.h"
+#include "shoalmark/ScenarioFile.h"
+
 #include "platform/Colour.h"
+#include "platform/RuntimeError.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -20,6 +24,7 @@
 #include <vector>
 
 using platform::ColourValue;
+using namespace modShoalmarkLand;
 
 namespace {
 
@@ -75,26 +80,18 @@ QString findIgnoringCase(const QString &folder, const QString &name, int *matche
     return found;
 }
 
-// TEMPORARY: a tiny stand-in for the scenario reader until the program has its own; then these
-// checks read the scenarios through that reader instead. It takes what the checks need and no more.
-struct TinyVessel {
-    double east = 0, north = 0, course = 0, speed = 0;
-    QString size;
-};
-struct TinyScenario {
-    QString file, firstLine, chart;
-    double refX = 0, refY = 0, width = 0;
-    std::vector<TinyVessel> vessels;
-    QStringList rangesFields;
-    QStringList problems;   // fields that are not what the format asks for
-};
-
-TinyScenario readTinyScenario(const QString &file)
+QStringList shippedScenarioFiles()
 {
-    TinyScenario s;
-    s.file = file;
+    return QDir(dataFolder()).entryList({QStringLiteral("*.tsd")}, QDir::Files, QDir::Name);
+}
+
+// What the format asks of a shipped file beyond what the reader needs: known records only, every
+// field present and a plain number where a number belongs, whole courses, one CHART line.
+QStringList formatProblems(const QString &file)
+{
+    QStringList problems;
     const QStringList lines = QString::fromLatin1(readAll(dataFolder() + file)).split(QStringLiteral("\r\n"));
-    s.firstLine = lines.value(0);
+    static const QRegularExpression whole(QStringLiteral("^[0-9]+$"));
     int chartLines = 0;
     for (const QString &raw : lines) {
         const QString line = raw.trimmed().toUpper();
@@ -104,70 +101,82 @@ TinyScenario readTinyScenario(const QString &file)
         QStringList fields = line.section(' ', 1).split(',');
         for (QString &f : fields)
             f = f.trimmed();
+        // Exactly size fields, the ones from first to last plain numbers.
+        auto numbers = [&](int size, int first, int last) {
+            if (fields.size() != size)
+                return false;
+            for (int i = first; i <= last; ++i)
+                if (!isPlainNumber(fields[i]))
+                    return false;
+            return true;
+        };
         if (keyword == "CHART") {
             ++chartLines;
-            if (fields.size() != 4 || !isPlainNumber(fields[1]) || !isPlainNumber(fields[2]) || !isPlainNumber(fields[3])) {
-                s.problems << "CHART line: " + raw;
-                continue;
-            }
-            s.chart = fields[0];
-            s.refX = fields[1].toDouble();
-            s.refY = fields[2].toDouble();
-            s.width = fields[3].toDouble();
+            if (!numbers(4, 1, 3))
+                problems << "CHART line: " + raw;
         } else if (keyword == "VESSEL") {
-            if (fields.size() != 5 || !isPlainNumber(fields[0]) || !isPlainNumber(fields[1]) || !isPlainNumber(fields[2])
-                || !isPlainNumber(fields[3])) {
-                s.problems << "VESSEL line: " + raw;
-                continue;
-            }
-            s.vessels.push_back({fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble(), fields[4]});
+            if (!numbers(5, 0, 3) || !whole.match(fields[2]).hasMatch())
+                problems << "VESSEL line: " + raw;
         } else if (keyword == "RANGES") {
-            s.rangesFields = fields;
-        } else if (keyword != "DESCRIPTION" && keyword != "POSITION") {
-            s.problems << "unknown record: " + raw;
+            if (!numbers(3, 0, 2))
+                problems << "RANGES line: " + raw;
+        } else if (keyword == "POSITION") {
+            if (!numbers(2, 0, 1))
+                problems << "POSITION line: " + raw;
+        } else if (keyword != "DESCRIPTION") {
+            problems << "unknown record: " + raw;
         }
     }
     if (chartLines != 1)
-        s.problems << QStringLiteral("%1 CHART lines").arg(chartLines);
-    return s;
+        problems << QStringLiteral("%1 CHART lines").arg(chartLines);
+    return problems;
 }
 
-QStringList shippedScenarioFiles()
+// A shipped scenario as the program reads it from the program folder, its chart decoded.
+struct ShippedScenario {
+    QString file, firstLine;
+    ScenarioData data;
+    QString refusal;   // the reader's error, empty when it read the file
+    QImage picture;    // the chart in RGB32, null without one
+};
+
+const ShippedScenario &shippedScenario(const QString &file)
 {
-    return QDir(dataFolder()).entryList({QStringLiteral("*.tsd")}, QDir::Files, QDir::Name);
+    static std::map<QString, ShippedScenario> cache;
+    auto it = cache.find(file);
+    if (it != cache.end())
+        return it->second;
+    ShippedScenario s;
+    s.file = file;
+    s.firstLine = QString::fromLatin1(readAll(dataFolder() + file)).section(QStringLiteral("\r\n"), 0, 0);
+    try {
+        s.data = ReadScenario(programFolder(), file);
+    } catch (const platform::RuntimeError &e) {
+        s.refusal = e.description();
+    }
+    if (s.data.chart)
+        s.picture = s.data.chart->picture.convertToFormat(QImage::Format_RGB32);
+    return cache.emplace(file, std::move(s)).first->second;
 }
 
-// A chart picture as the program loads it: the first five bytes written back as "GIF89".
-struct LoadedChart {
+// The stored bytes of a chart and how many files of the program folder its name finds.
+struct StoredChart {
     QByteArray stored;
-    QImage image;
-    QString path;
     int nameMatches = 0;
 };
 
-const LoadedChart &loadChart(const QString &name)
+StoredChart storedChart(const QString &name)
 {
-    static std::map<QString, LoadedChart> cache;
-    const QString key = name.toUpper();
-    auto it = cache.find(key);
-    if (it != cache.end())
-        return it->second;
-    LoadedChart c;
-    c.path = findIgnoringCase(programFolder(), name, &c.nameMatches);
-    c.stored = readAll(c.path);
-    if (c.stored.size() > 6) {
-        QByteArray restored = c.stored;
-        restored.replace(0, 5, "GIF89");
-        c.image = QImage::fromData(restored, "GIF").convertToFormat(QImage::Format_RGB32);
-    }
-    return cache.emplace(key, std::move(c)).first->second;
+    StoredChart c;
+    c.stored = readAll(findIgnoringCase(programFolder(), name, &c.nameMatches));
+    return c;
 }
 
-ColourValue chartColourAt(const TinyScenario &s, const QImage &image, double east, double north, bool *inside)
+ColourValue chartColourAt(const ScenarioChart &chart, const QImage &image, double east, double north, bool *inside)
 {
-    const double pixelsPerMile = image.width() / s.width;
-    const int x = static_cast<int>(std::floor((east - s.refX) * pixelsPerMile));
-    const int y = static_cast<int>(std::floor((s.refY - north) * pixelsPerMile));
+    const double pixelsPerMile = image.width() / chart.width;
+    const int x = static_cast<int>(std::floor((east - chart.refX) * pixelsPerMile));
+    const int y = static_cast<int>(std::floor((chart.refY - north) * pixelsPerMile));
     *inside = x >= 0 && y >= 0 && x < image.width() && y < image.height();
     return *inside ? platform::fromQRgb(image.pixel(x, y)) : 0;
 }
@@ -183,41 +192,39 @@ TEST(ShippedScenarios, DefaultAndTwoTutorialsAmongAtLeastSix)
     EXPECT_TRUE(files.contains(QStringLiteral("default.tsd")));
     int tutorials = 0;
     for (const QString &f : files)
-        tutorials += readTinyScenario(f).firstLine.contains(QStringLiteral("TUTORIAL"), Qt::CaseInsensitive);
+        tutorials += ScenarioTitle(shippedScenario(f).firstLine).contains(QStringLiteral("TUTORIAL"), Qt::CaseInsensitive);
     EXPECT_GE(tutorials, 2);
 }
 
-TEST(ShippedScenarios, FollowTheFileFormat)
+TEST(ShippedScenarios, LoadAndFollowTheFileFormat)
 {
     for (const QString &file : shippedScenarioFiles()) {
         SCOPED_TRACE(file.toStdString());
         EXPECT_TRUE(hasCrLfLineEnds(readAll(dataFolder() + file)));
-        const TinyScenario s = readTinyScenario(file);
+        const ShippedScenario &s = shippedScenario(file);
+        ASSERT_TRUE(s.refusal.isEmpty()) << s.refusal.toStdString();
         EXPECT_TRUE(s.firstLine.startsWith(QStringLiteral("DESCRIPTION ")))
             << "the scenario list takes its title from the first line";
-        EXPECT_TRUE(s.problems.isEmpty()) << s.problems.join(QStringLiteral("; ")).toStdString();
-        EXPECT_GT(s.width, 0.0);
-        ASSERT_GE(s.vessels.size(), 1u);
-        EXPECT_LE(s.vessels.size(), 6u);
-        for (const TinyVessel &v : s.vessels) {
-            EXPECT_TRUE(v.size == "S" || v.size == "M" || v.size == "L") << v.size.toStdString();
-            EXPECT_GE(v.course, 0.0);
-            EXPECT_LE(v.course, 359.0);
-            EXPECT_EQ(v.course, std::round(v.course));
-            EXPECT_GE(v.speed, 0.0);
-            EXPECT_LE(v.speed, 99.0);
+        const QStringList problems = formatProblems(file);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("; ")).toStdString();
+        ASSERT_TRUE(s.data.chart.has_value());
+        EXPECT_GT(s.data.chart->width, 0.0f);
+        ASSERT_GE(s.data.vessels.size(), 1u);
+        EXPECT_LE(s.data.vessels.size(), 6u);
+        for (const ScenarioVessel &v : s.data.vessels) {
+            EXPECT_TRUE(v.hasSize) << "every vessel is S, M or L";
+            EXPECT_GE(v.course, 0);
+            EXPECT_LE(v.course, 359);
+            EXPECT_GE(v.speed, 0.0f);
+            EXPECT_LE(v.speed, 99.0f);
         }
-        ASSERT_EQ(s.rangesFields.size(), 3);
-        double lo = 0, hi = 0, start = 0;
-        double *values[] = {&lo, &hi, &start};
-        for (int i = 0; i < 3; ++i) {
-            ASSERT_TRUE(isPlainNumber(s.rangesFields[i])) << s.rangesFields[i].toStdString();
-            *values[i] = s.rangesFields[i].toDouble();
-            EXPECT_NE(std::find(std::begin(RangeScales), std::end(RangeScales), *values[i]), std::end(RangeScales))
-                << "not a range scale: " << *values[i];
-        }
-        EXPECT_LE(lo, start);
-        EXPECT_LE(start, hi);
+        ASSERT_TRUE(s.data.ranges.has_value());
+        const ScenarioRanges &r = *s.data.ranges;
+        for (const float value : {r.lowest, r.highest, r.start})
+            EXPECT_NE(std::find(std::begin(RangeScales), std::end(RangeScales), double(value)), std::end(RangeScales))
+                << "not a range scale: " << value;
+        EXPECT_LE(r.lowest, r.start);
+        EXPECT_LE(r.start, r.highest);
     }
 }
 
@@ -225,7 +232,7 @@ TEST(ShippedScenarios, EachHasADiscussion)
 {
     for (const QString &file : shippedScenarioFiles()) {
         SCOPED_TRACE(file.toStdString());
-        const QString discussion = file.section('.', 0, 0) + ".dsc";
+        const QString discussion = DiscussionFileName(file);
         const QByteArray text = readAll(dataFolder() + discussion);
         EXPECT_GT(text.size(), 200) << "missing or nearly empty: " << discussion.toStdString();
         EXPECT_TRUE(hasCrLfLineEnds(text));
@@ -236,21 +243,22 @@ TEST(ShippedCharts, DecodeOnceTheSignatureIsRestored)
 {
     QSet<QString> seen;
     for (const QString &file : shippedScenarioFiles()) {
-        const QString name = readTinyScenario(file).chart;
-        if (name.isEmpty() || seen.contains(name.toUpper()))
+        const ShippedScenario &s = shippedScenario(file);
+        if (!s.data.chart || seen.contains(s.data.chart->name))
             continue;
-        seen.insert(name.toUpper());
+        const QString name = s.data.chart->name;
+        seen.insert(name);
         SCOPED_TRACE((file + " -> " + name).toStdString());
-        const LoadedChart &c = loadChart(name);
+        const StoredChart c = storedChart(name);
         ASSERT_EQ(c.nameMatches, 1) << "a chart must be found by its name in any case, and only once";
         ASSERT_GT(c.stored.size(), 6);
         EXPECT_NE(c.stored.left(5), QByteArray("GIF89"));
         EXPECT_NE(c.stored.left(5), QByteArray("GIF87"));
         EXPECT_EQ(c.stored[5], 'a') << "the sixth byte is kept as the GIF writer left it";
         EXPECT_TRUE(QImage::fromData(c.stored).isNull()) << "a chart file is not a plain picture";
-        ASSERT_FALSE(c.image.isNull());
-        EXPECT_LE(c.image.width(), 2500);
-        EXPECT_LE(c.image.height(), 2500);
+        ASSERT_FALSE(s.picture.isNull());
+        EXPECT_LE(s.picture.width(), 2500);
+        EXPECT_LE(s.picture.height(), 2500);
         EXPECT_LT(c.stored.size(), 2 * 1024 * 1024);
     }
     EXPECT_GE(seen.size(), 4);
@@ -260,12 +268,14 @@ TEST(ShippedCharts, HoldOnlyTheLandColoursAndOneWaterColour)
 {
     QSet<QString> seen;
     for (const QString &file : shippedScenarioFiles()) {
-        const QString name = readTinyScenario(file).chart;
-        if (seen.contains(name.toUpper()))
+        const ShippedScenario &s = shippedScenario(file);
+        ASSERT_TRUE(s.data.chart.has_value()) << file.toStdString() << ": " << s.refusal.toStdString();
+        const QString name = s.data.chart->name;
+        if (seen.contains(name))
             continue;
-        seen.insert(name.toUpper());
+        seen.insert(name);
         SCOPED_TRACE(name.toStdString());
-        const QImage &image = loadChart(name).image;
+        const QImage &image = s.picture;
         ASSERT_FALSE(image.isNull());
         std::map<ColourValue, qint64> counts;
         for (int y = 0; y < image.height(); ++y) {
@@ -289,22 +299,24 @@ TEST(ShippedCharts, HoldOnlyTheLandColoursAndOneWaterColour)
 TEST(ShippedScenarios, VesselsStartInWaterAndStayClearOfLandForTenMinutes)
 {
     for (const QString &file : shippedScenarioFiles()) {
-        const TinyScenario s = readTinyScenario(file);
-        const QImage &image = loadChart(s.chart).image;
+        const ShippedScenario &s = shippedScenario(file);
+        ASSERT_TRUE(s.data.chart.has_value()) << file.toStdString() << ": " << s.refusal.toStdString();
+        const ScenarioChart &chart = *s.data.chart;
+        const QImage &image = s.picture;
         ASSERT_FALSE(image.isNull()) << file.toStdString();
-        const double halfPixel = 0.5 * s.width / image.width();
-        for (size_t i = 0; i < s.vessels.size(); ++i) {
-            const TinyVessel &v = s.vessels[i];
+        const double halfPixel = 0.5 * chart.width / image.width();
+        for (size_t i = 0; i < s.data.vessels.size(); ++i) {
+            const ScenarioVessel &v = s.data.vessels[i];
             SCOPED_TRACE(QStringLiteral("%1 vessel %2").arg(file).arg(i + 1).toStdString());
             bool inside = false;
-            const ColourValue start = chartColourAt(s, image, v.east, v.north, &inside);
+            const ColourValue start = chartColourAt(chart, image, v.east, v.north, &inside);
             ASSERT_TRUE(inside);
             EXPECT_FALSE(isLand(start) || start == Drying) << std::hex << "starts on " << start;
             // Ten minutes on the starting course and speed, sampled every half pixel.
             const double track = v.speed * 10.0 / 60.0;
             const double rad = v.course * std::numbers::pi / 180.0;
             for (double d = 0; d <= track; d += halfPixel) {
-                const ColourValue c = chartColourAt(s, image, v.east + d * std::sin(rad), v.north + d * std::cos(rad), &inside);
+                const ColourValue c = chartColourAt(chart, image, v.east + d * std::sin(rad), v.north + d * std::cos(rad), &inside);
                 if (!inside)
                     break;
                 ASSERT_FALSE(isLand(c)) << "reaches land " << d << " nm along its track";
@@ -317,18 +329,20 @@ TEST(ShippedScenarios, ChartCoversTheRadarPictureAtTheStartRange)
 {
     for (const QString &file : shippedScenarioFiles()) {
         SCOPED_TRACE(file.toStdString());
-        const TinyScenario s = readTinyScenario(file);
-        const QImage &image = loadChart(s.chart).image;
+        const ShippedScenario &s = shippedScenario(file);
+        ASSERT_TRUE(s.data.chart.has_value()) << s.refusal.toStdString();
+        ASSERT_TRUE(s.data.ranges.has_value());
+        ASSERT_FALSE(s.data.vessels.empty());
+        const ScenarioChart &chart = *s.data.chart;
+        const QImage &image = s.picture;
         ASSERT_FALSE(image.isNull());
-        ASSERT_EQ(s.rangesFields.size(), 3);
-        ASSERT_FALSE(s.vessels.empty());
-        const double reach = 1.05 * s.rangesFields[2].toDouble();   // the screen shows 1.05 ranges each way
-        const double height = s.width * image.height() / image.width();
-        const TinyVessel &own = s.vessels.front();
-        EXPECT_GE(own.east - reach, s.refX);
-        EXPECT_LE(own.east + reach, s.refX + s.width);
-        EXPECT_LE(own.north + reach, s.refY);
-        EXPECT_GE(own.north - reach, s.refY - height);
+        const double reach = 1.05 * s.data.ranges->start;   // the screen shows 1.05 ranges each way
+        const double height = double(chart.width) * image.height() / image.width();
+        const ScenarioVessel &own = s.data.vessels.front();
+        EXPECT_GE(own.east - reach, chart.refX);
+        EXPECT_LE(own.east + reach, chart.refX + chart.width);
+        EXPECT_LE(own.north + reach, chart.refY);
+        EXPECT_GE(own.north - reach, chart.refY - height);
     }
 }
 
@@ -342,21 +356,31 @@ TEST(Blips, ThreeValuesThatShowEveryVesselOnEveryChart)
     EXPECT_TRUE(whole.match(values[0]).hasMatch()) << "BlipExtent is a whole number";
     EXPECT_TRUE(whole.match(values[1]).hasMatch()) << "BlipWidth is a whole number";
     ASSERT_TRUE(isPlainNumber(values[2]));
-    const int extent = values[0].toInt();
-    const int width = values[1].toInt();
-    const double chartScale = values[2].toDouble();
+    BlipSettings blips;
+    try {
+        blips = ReadBlipsFile(programFolder() + "blips.txt");
+    } catch (const platform::RuntimeError &e) {
+        FAIL() << e.description().toStdString();
+    }
+    EXPECT_EQ(blips.extent, values[0].toInt());
+    EXPECT_EQ(blips.width, values[1].toInt());
+    EXPECT_EQ(blips.chartScale, values[2].toFloat());
+    const int extent = blips.extent;
+    const int width = blips.width;
+    const double chartScale = blips.chartScale;
     EXPECT_GE(extent, 1);
     EXPECT_GE(width, 2) << "a one-pixel echo is hard to see";
     // The smallest vessel's circle must be at least a few pixels across on every chart that ships,
     // and the largest must not swamp the start range's picture.
     for (const QString &file : shippedScenarioFiles()) {
         SCOPED_TRACE(file.toStdString());
-        const TinyScenario s = readTinyScenario(file);
-        const QImage &image = loadChart(s.chart).image;
+        const ShippedScenario &s = shippedScenario(file);
+        ASSERT_TRUE(s.data.chart.has_value()) << s.refusal.toStdString();
+        ASSERT_TRUE(s.data.ranges.has_value());
+        const QImage &image = s.picture;
         ASSERT_FALSE(image.isNull());
         EXPECT_GE(0.05 * image.width() * chartScale, 2.0) << "small vessel radius in chart pixels";
-        ASSERT_EQ(s.rangesFields.size(), 3);
-        EXPECT_LE(2 * 0.15 * s.width * chartScale, 0.25 * 2.1 * s.rangesFields[2].toDouble())
+        EXPECT_LE(2 * 0.15 * s.data.chart->width * chartScale, 0.25 * 2.1 * s.data.ranges->start)
             << "a large vessel would fill a quarter of the screen";
     }
 }
