@@ -1,0 +1,153 @@
+// Loading a scenario into the running program, and the chart and screen scales that follow.
+#include "shoalmark/ErrorTrap.h"
+#include "shoalmark/ScenarioFile.h"
+#include "shoalmark/frmRadarLand.h"
+#include "shoalmark/frmVesselControls.h"
+#include "shoalmark/modShoalmarkLand.h"
+
+#include "common/modShoalmarkCommon.h"
+#include "platform/Colour.h"
+#include "platform/NumberText.h"
+
+using namespace platform;
+
+namespace modShoalmarkLand {
+
+namespace {
+constexpr ColourValue OwnShipButtonColour = 14841454;   // red 110, green 118, blue 226
+}
+
+void LoadScenario()
+{
+    trapErrors("LoadScenario", [] {
+        // The whole file is read (and its chart decoded) before anything changes, so a damaged
+        // file never leaves a half-loaded scenario behind.
+        const ScenarioData scenario = ReadScenario(modShoalmarkCommon::AppFolder(), ScenarioFile);
+
+        frmRadarLand &w = frmRadarLand::instance();
+        SetVRM(false);
+        HeadingLineOn = true;
+        ScenarioClock = 0.5;
+        LastPlotTime = 0;
+        w.setTimeFactorIndex(0);
+
+        OwnVessel = nullptr;
+        while (Vessels.Count() > 0)
+            Vessels.Remove(1);
+        for (int i = static_cast<int>(w.lblVessel.size()) - 1; i > 1; --i)
+            w.unloadVesselLabel(i);
+
+        w.imgVRM->setPixmap(w.imgRedLight.pixmap(24, 24));
+        w.imgEBL->setPixmap(w.imgRedLight.pixmap(24, 24));
+        for (int i = 1; i <= 6; ++i)
+            w.cmdVessel[static_cast<std::size_t>(i)]->setEnabled(false);
+
+        for (const ScenarioVessel &sv : scenario.vessels) {
+            auto vessel = std::make_unique<clsVessel>();
+            vessel->StartLon(sv.east);
+            vessel->StartLat(sv.north);
+            vessel->StartCourse(sv.course);
+            vessel->StartSpeed(sv.speed);
+            if (sv.hasSize)
+                vessel->VesselType(sv.sizeFactor);
+            vessel->ResetVessel();
+            OwnVesselIndex = 1;
+            clsVessel &added = Vessels.Add(std::move(vessel));
+            const int n = Vessels.Count();
+            if (n == 1) {
+                OwnVessel = &added;
+            } else {
+                SurfaceLabel *label = w.loadVesselLabel(n);
+                label->setText(w.cmdVessel[static_cast<std::size_t>(n)]->text());
+                label->hide();
+            }
+            w.cmdVessel[static_cast<std::size_t>(n)]->setEnabled(true);
+            w.setVesselButtonOwnShip(1, true);
+        }
+
+        if (scenario.ranges) {
+            const ScenarioRanges &r = *scenario.ranges;
+            for (clsRange &scale : RangeScales) {
+                QAction *item = w.mnuRadarRange[static_cast<std::size_t>(scale.iMenuSubscript)];
+                item->setEnabled(r.lowest <= scale.fRange && scale.fRange <= r.highest);
+                item->setChecked(false);
+                if (scale.fRange == r.start) {
+                    CurrentRange = &scale;
+                    CurrentRange->SetupRange();
+                    item->setChecked(true);
+                }
+            }
+        }
+
+        if (scenario.chart) {
+            const ScenarioChart &chart = *scenario.chart;
+            w.picChart->loadPicture(chart.picture);
+            ChartFile = chart.name;
+            ChartRefX = chart.refX;
+            ChartRefY = chart.refY;
+            ChartWidth = chart.width;
+            SetChartScale();
+        }
+
+        frmVesselControls::instance().SetVessel(OwnVessel->IntendedCourse(), OwnVessel->IntendedSpeed());
+
+        // Select the loaded scenario in the list.
+        int fileIndex = -1;
+        for (int i = 0; i < w.fleScenarios.ListCount(); ++i) {
+            if (w.fleScenarios.List(i) == ScenarioFile) {
+                fileIndex = i;
+                break;
+            }
+        }
+        if (fileIndex >= 0) {
+            for (int e = 0; e < w.cboScenario->count(); ++e) {
+                if (w.cboScenario->itemData(e).toInt() == fileIndex) {
+                    w.cboScenario->setCurrentIndex(e);
+                    break;
+                }
+            }
+        }
+
+        if (scenario.positionEast > 0 || scenario.positionNorth > 0)
+            PanChartToPosition(scenario.positionEast, scenario.positionNorth);
+        else if (Vessels.Count() > 0)
+            PanChartToPosition(Vessels(OwnVesselIndex).Lon(), Vessels(OwnVesselIndex).Lat());
+        else
+            PanChartToCenter();
+
+        w.setWindowTitle(QStringLiteral("Quorvel Tessaran - ") + scenario.description + QStringLiteral(", chart width ")
+                         + plainNumberText(ChartWidth) + QStringLiteral(" nmi"));
+        w.mnuVesselControls_Click();
+        SetEBL(false);
+        EBLRelative = true;
+    });
+}
+
+void SetChartScale()
+{
+    trapErrors("SetChartScale", [] {
+        DrawingSurface *chart = frmRadarLand::instance().picChart;
+        const double ratio = static_cast<double>(chart->height()) / chart->width();
+        chart->setScale(ChartRefX, ChartRefY, ChartWidth, -ratio * ChartWidth);
+    });
+}
+
+void SetupRadarScreen()
+{
+    trapErrors("SetupRadarScreen", [] {
+        if (!CurrentRange)
+            return;
+        frmRadarLand &w = frmRadarLand::instance();
+        DrawingSurface *screen = w.picScreen;
+        const double r = CurrentRange->fRange;
+        screen->setScale(screen->scaleLeft(), screen->scaleTop(), 2.1 * r, -2.1 * r);
+        screen->clear();
+        w.lblPlot->setPosition(screen->scaleLeft() + screen->scaleWidth() - w.lblPlot->widthInScale(),
+                               screen->scaleTop());
+        w.lblPlotClock->setLeft(screen->scaleLeft() + screen->scaleWidth() - w.lblPlotClock->widthInScale());
+        w.lblCourseSpeed->setTop(screen->scaleTop() + screen->scaleHeight() + w.lblCourseSpeed->heightInScale());
+        DrawTicks();
+    });
+}
+
+} // namespace modShoalmarkLand

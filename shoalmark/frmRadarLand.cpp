@@ -1,0 +1,642 @@
+#include "shoalmark/frmRadarLand.h"
+
+#include "shoalmark/LandIcons.h"
+#include "shoalmark/ScenarioFile.h"
+#include "shoalmark/SweepTable.h"
+#include "shoalmark/frmVesselControls.h"
+#include "shoalmark/modShoalmarkLand.h"
+
+#include "common/modShoalmarkCommon.h"
+#include "platform/FolderListing.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/TextInput.h"
+#include "platform/WholeNumber.h"
+#include "platform/WidgetTwips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+using namespace modShoalmarkLand;
+using namespace platform;
+
+namespace {
+
+QPushButton *button(QWidget *parent, const QString &caption, double left, double top, double width,
+                    double height, const QString &tip = QString())
+{
+    auto *b = new QPushButton(caption, parent);
+    setGeometryTw(b, left, top, width, height);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+QGroupBox *frame(QWidget *parent, const QString &caption, double left, double top, double width, double height)
+{
+    auto *f = new QGroupBox(caption, parent);
+    setGeometryTw(f, left, top, width, height);
+    return f;
+}
+
+QFrame *panel(QWidget *parent, double left, double top, double width, double height)
+{
+    auto *p = new QFrame(parent);
+    p->setFrameShape(QFrame::StyledPanel);
+    p->setFrameShadow(QFrame::Raised);
+    setGeometryTw(p, left, top, width, height);
+    return p;
+}
+
+QLabel *label(QWidget *parent, const QString &caption, double left, double top, double width, double height)
+{
+    auto *l = new QLabel(caption, parent);
+    setGeometryTw(l, left, top, width, height);
+    return l;
+}
+
+platform::SurfaceLabel *screenLabel(platform::DrawingSurface *screen)
+{
+    auto *l = new platform::SurfaceLabel(screen);
+    l->setForeColour(colour::Green);
+    return l;
+}
+
+} // namespace
+
+void ScenarioFileList::Refresh()
+{
+    try {
+        names = platform::listFiles(Path, Pattern);
+    } catch (const platform::RuntimeError &) {
+        names.clear();   // a folder that cannot be listed lists nothing
+    }
+}
+
+frmRadarLand::frmRadarLand()
+{
+    setWindowTitle(QStringLiteral("Quorvel Tessaran"));
+    buildControls();
+    buildMenus();
+    tmrUtility.setInterval(100);
+    tmrUtility.setTimerType(Qt::PreciseTimer);
+}
+
+frmRadarLand::~frmRadarLand() = default;
+
+void frmRadarLand::buildControls()
+{
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+
+    imgRedLight = landicons::lamp(false);
+    imgGreenLight = landicons::lamp(true);
+    imgRadarView = landicons::radarView();
+    imgChartView = landicons::chartView();
+    imgScanOn = landicons::scan(true);
+    imgScanOff = landicons::scan(false);
+
+    // The chart, panned inside its frame.
+    picFrame = new QWidget(client);
+    picFrame->setAutoFillBackground(true);
+    QPalette framePalette = picFrame->palette();
+    framePalette.setColor(QPalette::Window, QColor(64, 64, 64));
+    picFrame->setPalette(framePalette);
+    setGeometryTw(picFrame, 100, 100, 8000, 8000);
+    picChart = new platform::DrawingSurface(picFrame);
+    picChart->setBackColour(0xFFFFFF);
+    picChart->move(0, 0);
+
+    // The radar screen.
+    picScreen = new platform::DrawingSurface(client);
+    picScreen->setBackColour(colour::Black);
+    picScreen->setForeColour(colour::Green);
+    picScreen->setFocusPolicy(Qt::StrongFocus);
+    setGeometryTw(picScreen, 8300, 100, 9000, 9000);
+    lblRadarMode = screenLabel(picScreen);
+    lblRange = screenLabel(picScreen);
+    lblRR = screenLabel(picScreen);
+    lblVRM = screenLabel(picScreen);
+    lblEBL = screenLabel(picScreen);
+    lblCourseSpeed = screenLabel(picScreen);
+    lblPlot = screenLabel(picScreen);
+    lblPlotClock = screenLabel(picScreen);
+    lblRadarMode->setText(QStringLiteral("Heads-up 000"));
+    lblRange->setText(QStringLiteral("RANGE"));
+    lblRR->setText(QStringLiteral("RR"));
+    lblVRM->setText(QStringLiteral("VRM 0.00"));
+    lblEBL->setText(QStringLiteral("EBL 000"));
+    lblCourseSpeed->setText(QStringLiteral("Course 000\rSpeed 0.0 kt"));
+    lblPlot->setText(QStringLiteral("Plot ON Continuous"));
+    lblPlotClock->setText(QStringLiteral("00:00:00"));
+    lblVRM->hide();
+    lblEBL->hide();
+    // Design places (pixels, before the screen has its scale); picScreen_Resize keeps them in step.
+    lblRadarMode->setPosition(8, 4);
+    lblRange->setPosition(8, 22);
+    lblRR->setPosition(8, 40);
+    lblPlot->setPosition(450, 4);
+    lblPlotClock->setPosition(450, 22);
+    lblVessel[1] = screenLabel(picScreen);
+    lblVessel[1]->setText(QStringLiteral("A"));
+    lblVessel[1]->hide();
+
+    // Radar controls.
+    pnlControls1 = panel(client, 8300, 9200, 9400, 2100);
+    fraEBLVRM = frame(pnlControls1, QStringLiteral("EBL / VRM"), 100, 50, 2900, 1900);
+    cmdEBL = button(fraEBLVRM, QStringLiteral("EBL"), 100, 300, 700, 400, QStringLiteral("Electronic Bearing Line On/Off"));
+    imgEBL = label(fraEBLVRM, QString(), 850, 320, 360, 360);
+    cmdEBLCtrClock = button(fraEBLVRM, QStringLiteral("<"), 1300, 300, 500, 400);
+    cmdEBLClockwise = button(fraEBLVRM, QStringLiteral(">"), 1850, 300, 500, 400);
+    cmdEBLRelative = button(fraEBLVRM, QStringLiteral("R/T"), 2400, 300, 400, 400, QStringLiteral("EBL Relative"));
+    cmdVRM = button(fraEBLVRM, QStringLiteral("VRM"), 100, 850, 700, 400, QStringLiteral("Variable Range Marker On/Off"));
+    imgVRM = label(fraEBLVRM, QString(), 850, 870, 360, 360);
+    cmdVRMIn = button(fraEBLVRM, QStringLiteral("In"), 1300, 850, 500, 400);
+    cmdVRMOut = button(fraEBLVRM, QStringLiteral("Out"), 1850, 850, 500, 400);
+    pnlKeysMode = panel(fraEBLVRM, 1300, 1380, 1500, 420);
+    label(pnlKeysMode, QStringLiteral("Hold buttons"), 60, 40, 1400, 340);
+    pnlCursorMode = panel(fraEBLVRM, 1300, 1380, 1500, 420);
+    label(pnlCursorMode, QStringLiteral("Cursor"), 60, 40, 1400, 340);
+    pnlKeysMode->raise();
+    optKeysMode = new QRadioButton(QStringLiteral("Keys"), fraEBLVRM);
+    setGeometryTw(optKeysMode, 100, 1380, 1150, 200);
+    optCursorMode = new QRadioButton(QStringLiteral("Cursor"), fraEBLVRM);
+    setGeometryTw(optCursorMode, 100, 1600, 1150, 200);
+    optKeysMode->setChecked(true);
+    for (auto *img : {imgEBL, imgVRM})
+        img->setPixmap(imgRedLight.pixmap(24, 24));
+
+    fraHeading = frame(pnlControls1, QStringLiteral("Heading"), 3100, 50, 1300, 1900);
+    const QString headingCaptions[] = {QString(), QStringLiteral("North Up"), QStringLiteral("Heads Up"),
+                                       QStringLiteral("Course Up")};
+    const QString headingTips[] = {QString(), QStringLiteral("True North at top"),
+                                   QStringLiteral("Ship's heading at top, bearings relative"),
+                                   QStringLiteral("Ship's heading at top, bearings actual")};
+    for (int i = 1; i <= 3; ++i)
+        cmdHeadingMode[i] = button(fraHeading, headingCaptions[i], 100, 300 + (i - 1) * 500, 1100, 420, headingTips[i]);
+
+    fraRRSHL = frame(pnlControls1, QStringLiteral("Rings / SHL"), 4500, 50, 1300, 620);
+    cmdRangeRings = button(fraRRSHL, QStringLiteral("Rings"), 60, 250, 580, 330, QStringLiteral("Range Rings On/Off"));
+    cmdSHL = button(fraRRSHL, QStringLiteral("SHL"), 660, 250, 580, 330, QStringLiteral("Ships Heading Line"));
+    fraRange = frame(pnlControls1, QStringLiteral("Range"), 4500, 690, 1300, 620);
+    cmdRangeDown = button(fraRange, QStringLiteral("-"), 60, 250, 580, 330);
+    cmdRangeUp = button(fraRange, QStringLiteral("+"), 660, 250, 580, 330);
+    fraPlot = frame(pnlControls1, QStringLiteral("Traces"), 4500, 1330, 1300, 620);
+    cmdPlot = button(fraPlot, QStringLiteral("Plot"), 60, 250, 580, 330, QStringLiteral("Show target traces On/Off"));
+    cmdFreq = button(fraPlot, QStringLiteral("Freq"), 660, 250, 580, 330, QStringLiteral("Set frequency of target traces"));
+
+    fraVessels = frame(pnlControls1, QStringLiteral("Vessels"), 5900, 50, 3300, 1900);
+    cmdSetVessels = button(fraVessels, QStringLiteral("Set Vessels"), 100, 280, 1500, 400);
+    cmdIdentify = button(fraVessels, QStringLiteral("Identify"), 1700, 280, 1500, 400,
+                         QStringLiteral("Letters identify targets for one sweep"));
+    for (int i = 1; i <= 6; ++i) {
+        cmdVessel[i] = button(fraVessels, QString(QChar(64 + i)), 100 + (i - 1) * 520, 800, 480, 420);
+        cmdVessel[i]->setEnabled(false);
+    }
+    optManeuver = new QRadioButton(QStringLiteral("Maneuver"), fraVessels);
+    setGeometryTw(optManeuver, 100, 1350, 1100, 400);
+    optCPAInfo = new QRadioButton(QStringLiteral("CPA info"), fraVessels);
+    setGeometryTw(optCPAInfo, 1200, 1350, 1000, 400);
+    optJumpTo = new QRadioButton(QStringLiteral("Jump To"), fraVessels);
+    setGeometryTw(optJumpTo, 2200, 1350, 1050, 400);
+    optManeuver->setChecked(true);
+
+    // Time and scenario.
+    pnlControls2 = panel(client, 1600, 9200, 5800, 1900);
+    fraTime = frame(pnlControls2, QString(), 100, 50, 5600, 850);
+    Label1 = label(fraTime, QStringLiteral("Time Factor"), 100, 120, 1000, 300);
+    cboTimefactor = new QComboBox(fraTime);
+    setGeometryTw(cboTimefactor, 100, 420, 1000, 360);
+    cboTimefactor->setToolTip(QStringLiteral("Increase/decrease time lapse"));
+    cmdPause = button(fraTime, QStringLiteral("Pause"), 1250, 250, 1200, 450, QStringLiteral("Pauses movement at end of radar sweep"));
+    cmdRepeat = button(fraTime, QStringLiteral("Repeat"), 2550, 250, 1200, 450, QStringLiteral("Switch to Chart View and Restart scenario"));
+    lblClock = label(fraTime, QStringLiteral("12:00:00"), 3900, 250, 1600, 450);
+    lblClock->setAlignment(Qt::AlignCenter);
+    QFont clockFont = lblClock->font();
+    clockFont.setPointSize(clockFont.pointSize() + 4);
+    clockFont.setBold(true);
+    lblClock->setFont(clockFont);
+    cmdPause->setAutoFillBackground(true);
+
+    fraScenario = frame(pnlControls2, QStringLiteral("Select Active Scenario"), 100, 950, 5600, 850);
+    cmdLoadScenario = button(fraScenario, QStringLiteral("Load Scenario"), 100, 300, 1300, 420,
+                             QStringLiteral("Loads scenario selected in the list below"));
+    cboScenario = new QComboBox(fraScenario);
+    setGeometryTw(cboScenario, 1500, 320, 2700, 380);
+    cmdDiscussion = button(fraScenario, QStringLiteral("Discussion"), 4300, 300, 1200, 420,
+                           QStringLiteral("Information about chart scenario"));
+
+    // Pan and view.
+    pnlPan = panel(client, 100, 9200, 1400, 1900);
+    Label3 = label(pnlPan, QStringLiteral("Pan or Center"), 60, 40, 1300, 260);
+    Label3->setAlignment(Qt::AlignCenter);
+    cmdUp = button(pnlPan, QString(), 500, 330, 400, 400);
+    cmdLeft = button(pnlPan, QString(), 100, 750, 400, 400);
+    cmdCenter = button(pnlPan, QString(), 500, 750, 400, 400);
+    cmdRight = button(pnlPan, QString(), 900, 750, 400, 400);
+    cmdDown = button(pnlPan, QString(), 500, 1170, 400, 400);
+    cmdUp->setIcon(landicons::arrow(0));
+    cmdRight->setIcon(landicons::arrow(90));
+    cmdDown->setIcon(landicons::arrow(180));
+    cmdLeft->setIcon(landicons::arrow(270));
+    cmdCenter->setIcon(landicons::centre());
+
+    pnlView = panel(client, 7500, 9200, 1500, 1900);
+    fraView = frame(pnlView, QString(), 100, 50, 1300, 1750);
+    cmdChangeMode = button(fraView, QString(), 100, 150, 520, 520);
+    cmdChartScan = button(fraView, QString(), 680, 150, 520, 520, QStringLiteral("show/hide radar scan on chart"));
+    cmdCharts = button(fraView, QString(), 100, 800, 520, 520);
+    cmdTutorial = button(fraView, QString(), 680, 800, 520, 520);
+    cmdChangeMode->setIcon(imgRadarView);
+    cmdChartScan->setIcon(imgScanOn);
+    cmdCharts->setIcon(landicons::chartsHelp());
+    cmdTutorial->setIcon(landicons::tutorial());
+    for (auto *b : {cmdChangeMode, cmdChartScan, cmdCharts, cmdTutorial})
+        b->setIconSize(QSize(28, 28));
+    for (auto *b : {cmdUp, cmdDown, cmdLeft, cmdRight, cmdCenter})
+        b->setIconSize(QSize(20, 20));
+}
+
+void frmRadarLand::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuSaveScenario = mnuFile->addAction(QStringLiteral("&Save Scenario"));
+    mnuRemoveScenario = mnuFile->addAction(QStringLiteral("&Remove Scenario"));
+    mnuFile->addSeparator();
+    mnuPlotwake = mnuFile->addAction(QStringLiteral("Run &Tessaran 2a"));
+    mnuFile->addSeparator();
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+
+    mnuView = bar->addMenu(QStringLiteral("&View"));
+    mnuChartMode = mnuView->addAction(QStringLiteral("&Chart View"));
+    mnuScreenMode = mnuView->addAction(QStringLiteral("&Radar View"));
+    mnuChartMode->setCheckable(true);
+    mnuScreenMode->setCheckable(true);
+    mnuChartMode->setChecked(true);
+
+    mnuRadar = bar->addMenu(QStringLiteral("&Radar"));
+    mnuRange = mnuRadar->addMenu(QStringLiteral("&Range"));
+    // Item 0 exists from the start; SetupRanges creates the others.
+    mnuRadarRange[0] = mnuRange->addAction(QString());
+    mnuRadarRange[0]->setCheckable(true);
+    mnuDisplayMode = mnuRadar->addMenu(QStringLiteral("&Display Mode"));
+    mnuHeadsUp = mnuDisplayMode->addAction(QStringLiteral("&Heads-up"));
+    mnuCourseUp = mnuDisplayMode->addAction(QStringLiteral("&Course-up"));
+    mnuNorthUp = mnuDisplayMode->addAction(QStringLiteral("&North-up"));
+    for (QAction *a : {mnuHeadsUp, mnuCourseUp, mnuNorthUp})
+        a->setCheckable(true);
+    mnuHeadsUp->setChecked(true);
+
+    mnuSimulator = bar->addMenu(QStringLiteral("&Simulator"));
+    mnuSetTargets = mnuSimulator->addAction(QStringLiteral("Set &Vessels"));
+    mnuVesselControls = mnuSimulator->addAction(QStringLiteral("&Center Vessel Controls"));
+    mnuTideHeight = mnuSimulator->addMenu(QStringLiteral("&Tide Height"));
+    mnuTideLow = mnuTideHeight->addAction(QStringLiteral("&Low"));
+    mnuTideHigh = mnuTideHeight->addAction(QStringLiteral("&High"));
+    mnuTideLow->setCheckable(true);
+    mnuTideHigh->setCheckable(true);
+    mnuTideHigh->setChecked(true);
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelpTopics = mnuHelp->addAction(QStringLiteral("&Help Topics"));
+    mnuTutorial = mnuHelp->addAction(QStringLiteral("&Tutorial"));
+    mnuManual = mnuHelp->addAction(QStringLiteral("Radar Navigation &Manual"));
+    mnuHelp->addSeparator();
+    mnuOnlineHelp = mnuHelp->addAction(QStringLiteral("OnLine Help"));
+    mnuHelp->addSeparator();
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Tessaran"));
+}
+
+QAction *frmRadarLand::loadRangeMenuItem(int index)
+{
+    if (!mnuRadarRange[static_cast<std::size_t>(index)]) {
+        QAction *a = mnuRange->addAction(QString());
+        a->setCheckable(true);
+        mnuRadarRange[static_cast<std::size_t>(index)] = a;
+    }
+    return mnuRadarRange[static_cast<std::size_t>(index)];
+}
+
+platform::SurfaceLabel *frmRadarLand::loadVesselLabel(int index)
+{
+    if (index < 1 || index >= static_cast<int>(lblVessel.size()))
+        platform::raiseError(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index));
+    if (!lblVessel[static_cast<std::size_t>(index)]) {
+        auto *l = screenLabel(picScreen);
+        l->hide();
+        lblVessel[static_cast<std::size_t>(index)] = l;
+    }
+    return lblVessel[static_cast<std::size_t>(index)];
+}
+
+void frmRadarLand::unloadVesselLabel(int index)
+{
+    if (index <= 1 || index >= static_cast<int>(lblVessel.size()))
+        return;   // element 1 stays
+    delete lblVessel[static_cast<std::size_t>(index)];
+    lblVessel[static_cast<std::size_t>(index)] = nullptr;
+}
+
+void frmRadarLand::Form_Load()
+{
+    LayoutSuspended = true;
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->availableGeometry();
+        resize(static_cast<int>(0.95 * s.width()), static_cast<int>(0.95 * s.height()));
+        move(x(), s.top());
+    }
+    SavedControlsWidth = platform::toInt16(widthTw(pnlControls1));
+    cmdChangeMode->setIcon(imgRadarView);
+    picChart->move(0, 0);
+
+    const struct { const char *text; int factor; } factors[] = {
+        {"x 1", 1}, {"x 2", 2}, {"x 3", 3}, {"x 4", 4}, {"x 5", 5}, {"x 10", 10},
+    };
+    for (const auto &f : factors)
+        cboTimefactor->addItem(QString::fromLatin1(f.text), f.factor);
+    for (int i = 0; i < cboTimefactor->count(); ++i) {
+        if (cboTimefactor->itemData(i).toInt() == TimeFactor) {
+            cboTimefactor->setCurrentIndex(i);
+            break;
+        }
+    }
+    connectHandlers();
+    LoadDemoList();
+    LayoutSuspended = false;
+}
+
+void frmRadarLand::setTimeFactorIndex(int index)
+{
+    // Selecting an entry from code runs its click handler, as a user's choice does.
+    cboTimefactor->setCurrentIndex(index);
+    cboTimefactor_Click();
+}
+
+void frmRadarLand::cboTimefactor_Click()
+{
+    if (cboTimefactor->currentIndex() >= 0)
+        TimeFactor = static_cast<std::int16_t>(cboTimefactor->currentData().toInt());
+}
+
+void frmRadarLand::connectHandlers()
+{
+    connect(picScreen, &DrawingSurface::resized, this, [this] { picScreen_Resize(); });
+    connect(cboTimefactor, qOverload<int>(&QComboBox::activated), this, [this](int) { cboTimefactor_Click(); });
+}
+
+void frmRadarLand::LoadDemoList()
+{
+    cboScenario->clear();
+    fleScenarios.Path = modShoalmarkCommon::AppFolder();
+    fleScenarios.Pattern = QStringLiteral("*.tsd");
+    fleScenarios.Refresh();
+    if (fleScenarios.ListCount() == 0)
+        platform::msgBox(QStringLiteral("No demos found!"), MsgButtons::OK, MsgIcon::Exclamation,
+                         QStringLiteral("Loading Demos"));
+    for (int i = 0; i < fleScenarios.ListCount(); ++i) {
+        QString firstLine;
+        try {
+            platform::TextInput in(fleScenarios.Path + fleScenarios.List(i));
+            if (!in.atEnd())
+                firstLine = in.readLine();
+        } catch (const platform::RuntimeError &) {
+            // An unreadable file is listed with an empty title; loading it reports the fault.
+        }
+        cboScenario->addItem(ScenarioListTitle(firstLine, fleScenarios.List(i)), i);
+    }
+    if (cboScenario->count() > 0)
+        cboScenario->setCurrentIndex(0);
+}
+
+void frmRadarLand::ReadoutEBL()
+{
+    if (!OwnVessel)
+        return;
+    if (!EBLRelative) {
+        int bearing = platform::toInt16(EBLAngle + static_cast<double>(OwnVessel->ActualCourse()));
+        if (bearing >= 360)
+            bearing -= 360;
+        lblEBL->setText(QStringLiteral("EBL ") + platform::formatNumber(bearing, QStringLiteral("000")));
+    } else {
+        lblEBL->setText(QStringLiteral("EBL ") + platform::formatNumber(EBLAngle, QStringLiteral("000"))
+                        + QStringLiteral(" R"));
+    }
+}
+
+void frmRadarLand::DrawVRM(bool bErase)
+{
+    if (!OwnVessel)
+        return;
+    if (bErase) {
+        picScreen->setDrawWidth(3);
+        picScreen->drawCircle(OwnVessel->Lon(), OwnVessel->Lat(), VRM, colour::Black);
+    } else {
+        picScreen->setDrawWidth(1);
+        picScreen->drawCircle(OwnVessel->Lon(), OwnVessel->Lat(), VRM, colour::Green);
+    }
+}
+
+void frmRadarLand::DrawEBL(bool bErase)
+{
+    if (!OwnVessel || !CurrentRange)
+        return;
+    int a = EBLAngle;
+    if (HeadingMode == 1) {
+        a = EBLAngle + platform::toInt16(OwnVessel->ActualCourse());
+    } else if (HeadingMode == 3) {
+        int rotation = platform::toInt16(OwnVessel->ActualCourse() - static_cast<double>(CourseUpReference));
+        if (rotation < 0)
+            rotation += 360;
+        a = EBLAngle + rotation;
+    }
+    if (a >= 360)
+        a -= 360;
+    float north = 0, east = 0;
+    PolarToXY(OwnVessel->Lat(), OwnVessel->Lon(), static_cast<float>(a), CurrentRange->fRange, north, east);
+    picScreen->setDrawWidth(1);
+    picScreen->setDrawStyle(DrawStyle::Dotted);
+    picScreen->drawLine(OwnVessel->Lon(), OwnVessel->Lat(), east, north, bErase ? colour::Black : colour::Green);
+    picScreen->setDrawStyle(DrawStyle::Solid);
+}
+
+void frmRadarLand::setVesselButtonOwnShip(int index, bool own)
+{
+    QPushButton *b = cmdVessel[static_cast<std::size_t>(index)];
+    QFont f = b->font();
+    f.setBold(own);
+    b->setFont(f);
+    if (own) {
+        const QColor c = toQColor(14841454);
+        b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(c.name()));
+    } else {
+        b->setStyleSheet(QString());
+    }
+}
+
+void frmRadarLand::mnuVesselControls_Click()
+{
+    frmVesselControls &controls = frmVesselControls::instance();
+    if (controls.isVisible())
+        return;
+    // Owned by the main window, so it stays above it.
+    if (controls.parentWidget() != this) {
+        controls.setParent(this, controls.windowFlags() | Qt::Tool);
+        controls.Form_Load();
+    }
+    controls.show();
+}
+
+void frmRadarLand::SetupCHARTVIEW()
+{
+    ViewMode = 0;
+    LayoutForView();
+    DisplayMyPositionOnChart();
+}
+
+void frmRadarLand::SetupSCREENVIEW()
+{
+    ViewMode = 1;
+    LayoutForView();
+}
+
+void frmRadarLand::mnuChartMode_Click()
+{
+    SetupCHARTVIEW();
+    mnuSetTargets->setEnabled(true);
+    cmdSetVessels->setVisible(true);
+    cmdChangeMode->setIcon(imgRadarView);
+    mnuChartMode->setChecked(true);
+    mnuScreenMode->setChecked(false);
+}
+
+void frmRadarLand::mnuScreenMode_Click()
+{
+    SetupSCREENVIEW();
+    mnuSetTargets->setEnabled(false);
+    cmdSetVessels->setVisible(false);
+    cmdChangeMode->setIcon(imgChartView);
+    mnuChartMode->setChecked(false);
+    mnuScreenMode->setChecked(true);
+}
+
+void frmRadarLand::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmRadarLand::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    const double clientW = widthTw(centralWidget());
+    const double clientH = heightTw(centralWidget());
+    setWidthTw(picFrame, clientW - widthTw(pnlControls1) - 300);
+    setHeightTw(picFrame, clientH - heightTw(pnlControls2) - 300);
+    LayoutForView();
+}
+
+void frmRadarLand::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    Form_QueryUnload(0);
+}
+
+void frmRadarLand::Form_QueryUnload(int unloadMode)
+{
+    if (unloadMode == 0)
+        CleanUpandExit();
+}
+
+void frmRadarLand::LayoutForView()
+{
+    if (LayoutSuspended)
+        return;
+    QWidget *client = centralWidget();
+    const double clientW = widthTw(client);
+    const double clientH = heightTw(client);
+    pnlControls2->hide();
+    if (ViewMode == 0) {
+        picChart->setAutoRedraw(false);
+        pnlPan->setVisible(true);
+        cmdChartScan->setVisible(true);
+        setWidthTw(pnlControls1, SavedControlsWidth);
+        setHeightTw(pnlControls2, heightTw(fraScenario) + heightTw(fraTime) + 100);
+        picFrame->setVisible(true);
+        setGeometryTw(picFrame, 100, 100, clientW - SavedControlsWidth - 300, clientH - heightTw(pnlControls2) - 300);
+        const double screenLeft = widthTw(picFrame) + 200;
+        const double screenWidth = clientW - screenLeft - 100;
+        setGeometryTw(picScreen, screenLeft, 100, screenWidth, screenWidth);
+        picScreen->clear();
+        SetupRadarScreen();
+        PositionScreen();
+        pnlControls1->setVisible(true);
+        setGeometryTw(pnlControls1, leftTw(picScreen), heightTw(picScreen) + 200, widthTw(picScreen),
+                      heightTw(fraEBLVRM) + 200);
+        fraVessels->setParent(pnlControls1);
+        setLeftTw(fraVessels, leftTw(fraRRSHL) + widthTw(fraRRSHL) + 100);
+        setTopTw(fraVessels, topTw(fraRRSHL));
+        fraVessels->show();
+        fraView->setParent(pnlView);
+        pnlView->setVisible(true);
+        setLeftTw(fraView, 100);
+        setTopTw(fraView, 50);
+        fraView->show();
+        setLeftTw(pnlPan, 100);
+        setTopTw(pnlPan, heightTw(picFrame) + 200);
+        setLeftTw(pnlControls2, widthTw(pnlPan) + 200);
+        setTopTw(pnlControls2, heightTw(picFrame) + 200);
+        setHeightTw(pnlControls2, heightTw(fraScenario) + heightTw(fraTime) + 100);
+        setHeightTw(pnlPan, heightTw(pnlControls2));
+        setLeftTw(pnlView, leftTw(pnlControls2) + widthTw(pnlControls2) + 100);
+        setTopTw(pnlView, topTw(pnlControls2));
+        setHeightTw(pnlView, heightTw(pnlControls2));
+    } else {
+        pnlPan->setVisible(false);
+        cmdChartScan->setVisible(false);
+        picChart->setAutoRedraw(true);
+        picFrame->setVisible(false);
+        setWidthTw(pnlControls1, widthTw(fraRRSHL) + widthTw(fraEBLVRM) + widthTw(fraHeading) + 300);
+        double side = clientW - widthTw(pnlControls1) - 300;
+        if (clientH - 200 < side)
+            side = clientH - 200;
+        setGeometryTw(picScreen, 100, 100, side, side);
+        picScreen->clear();
+        SetupRadarScreen();
+        PositionScreen();
+        setLeftTw(pnlControls1, widthTw(picScreen) + 200);
+        setTopTw(pnlControls1, 100);
+        setHeightTw(pnlControls1, heightTw(fraEBLVRM) + 200);
+        fraVessels->setParent(pnlControls2);
+        fraView->setParent(pnlControls2);
+        fraVessels->show();
+        fraView->show();
+        pnlView->setVisible(false);
+        setLeftTw(fraVessels, leftTw(fraScenario));
+        setTopTw(fraVessels, topTw(fraScenario) + heightTw(fraScenario) + 100);
+        setLeftTw(fraView, widthTw(pnlControls1) - widthTw(fraView) - 200);
+        setTopTw(fraView, topTw(fraVessels));
+        setGeometryTw(pnlControls2, leftTw(pnlControls1), topTw(pnlControls1) + heightTw(pnlControls1) + 100,
+                      widthTw(pnlControls1),
+                      heightTw(fraScenario) + heightTw(fraTime) + heightTw(fraVessels) + 400);
+        setLeftTw(pnlPan, widthTw(picScreen) + 200);
+        setTopTw(pnlPan, clientH - heightTw(pnlPan) - 100);
+    }
+    pnlControls2->show();
+}
+
+void frmRadarLand::picScreen_Resize()
+{
+    const double left = picScreen->scaleLeft(), width = picScreen->scaleWidth();
+    const double top = picScreen->scaleTop(), height = picScreen->scaleHeight();
+    for (SurfaceLabel *l : {lblRadarMode, lblRange, lblRR})
+        l->setLeft(left + 0.015 * width);
+    lblEBL->setPosition(left + 0.015 * width, top + 0.90 * height);
+    lblVRM->setPosition(left + 0.015 * width, top + 0.95 * height);
+    lblCourseSpeed->setPosition(left + width - lblCourseSpeed->widthInScale(), top + 0.95 * height);
+}

@@ -1,0 +1,202 @@
+#pragma once
+// The land simulator's main window: the radar screen, the chart seen through its frame, and the
+// control panels with the radar, time, scenario, vessel and view controls.
+
+#include "platform/DrawingSurface.h"
+#include "platform/Forms.h"
+#include "platform/SurfaceOverlays.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+
+// The hidden file list of the scenario files in the program folder.
+struct ScenarioFileList {
+    QString Path;
+    QString Pattern = QStringLiteral("*.tsd");
+    QStringList names;   // in name order
+    void Refresh();
+    int ListCount() const { return static_cast<int>(names.size()); }
+    QString List(int i) const { return (i >= 0 && i < names.size()) ? names[i] : QString(); }
+};
+
+class frmRadarLand : public QMainWindow, public platform::Form<frmRadarLand> {
+    Q_OBJECT
+
+public:
+    frmRadarLand();
+    ~frmRadarLand() override;
+
+    void Form_Load();
+
+    // Procedures other parts call.
+    void LoadDemoList();
+    void ReadoutEBL();
+    void DrawVRM(bool bErase);
+    void DrawEBL(bool bErase);
+    void SetupCHARTVIEW();
+    void SetupSCREENVIEW();
+
+    // Handlers.
+    void Form_Resize();
+    void Form_QueryUnload(int unloadMode);
+    void picScreen_Resize();
+    void cboTimefactor_Click();
+    void mnuVesselControls_Click();
+    void mnuChartMode_Click();
+    void mnuScreenMode_Click();
+
+    // Element i of the label group lblVessel (1 to 6), loaded on first use; element 1 always exists.
+    platform::SurfaceLabel *loadVesselLabel(int index);
+    void unloadVesselLabel(int index);
+    // Element i of the range menu (0 to 7), created on first use; element 0 always exists.
+    QAction *loadRangeMenuItem(int index);
+    // Selects a time-factor entry from code; its click handler runs as for a user's choice.
+    void setTimeFactorIndex(int index);
+    // The own ship's vessel button is bold on the own-ship colour.
+    void setVesselButtonOwnShip(int index, bool own);
+
+    // --- the radar screen and the chart
+    platform::DrawingSurface *picScreen = nullptr;
+    QWidget *picFrame = nullptr;
+    platform::DrawingSurface *picChart = nullptr;
+
+    platform::SurfaceLabel *lblRadarMode = nullptr;
+    platform::SurfaceLabel *lblRange = nullptr;
+    platform::SurfaceLabel *lblRR = nullptr;
+    platform::SurfaceLabel *lblVRM = nullptr;
+    platform::SurfaceLabel *lblEBL = nullptr;
+    platform::SurfaceLabel *lblCourseSpeed = nullptr;
+    platform::SurfaceLabel *lblPlot = nullptr;
+    platform::SurfaceLabel *lblPlotClock = nullptr;
+    std::array<platform::SurfaceLabel *, 7> lblVessel{};   // 1 to 6
+
+    // --- panels and frames
+    QFrame *pnlControls1 = nullptr;
+    QFrame *pnlControls2 = nullptr;
+    QFrame *pnlPan = nullptr;
+    QFrame *pnlView = nullptr;
+    QGroupBox *fraRange = nullptr;
+    QGroupBox *fraPlot = nullptr;
+    QGroupBox *fraRRSHL = nullptr;
+    QGroupBox *fraEBLVRM = nullptr;
+    QGroupBox *fraHeading = nullptr;
+    QGroupBox *fraVessels = nullptr;
+    QGroupBox *fraTime = nullptr;
+    QGroupBox *fraScenario = nullptr;
+    QGroupBox *fraView = nullptr;
+    QFrame *pnlCursorMode = nullptr;
+    QFrame *pnlKeysMode = nullptr;
+
+    // --- radar controls
+    QPushButton *cmdRangeUp = nullptr;
+    QPushButton *cmdRangeDown = nullptr;
+    QPushButton *cmdPlot = nullptr;
+    QPushButton *cmdFreq = nullptr;
+    QPushButton *cmdRangeRings = nullptr;
+    QPushButton *cmdSHL = nullptr;
+    QPushButton *cmdEBL = nullptr;
+    QPushButton *cmdEBLClockwise = nullptr;
+    QPushButton *cmdEBLCtrClock = nullptr;
+    QPushButton *cmdEBLRelative = nullptr;
+    QPushButton *cmdVRM = nullptr;
+    QPushButton *cmdVRMIn = nullptr;
+    QPushButton *cmdVRMOut = nullptr;
+    QLabel *imgEBL = nullptr;
+    QLabel *imgVRM = nullptr;
+    QRadioButton *optCursorMode = nullptr;
+    QRadioButton *optKeysMode = nullptr;
+    std::array<QPushButton *, 4> cmdHeadingMode{};   // 1 to 3
+
+    // --- vessels
+    QPushButton *cmdSetVessels = nullptr;
+    QPushButton *cmdIdentify = nullptr;
+    std::array<QPushButton *, 7> cmdVessel{};   // 1 to 6
+    QRadioButton *optManeuver = nullptr;
+    QRadioButton *optCPAInfo = nullptr;
+    QRadioButton *optJumpTo = nullptr;
+
+    // --- time and scenario
+    QLabel *Label1 = nullptr;
+    QComboBox *cboTimefactor = nullptr;
+    QPushButton *cmdPause = nullptr;
+    QPushButton *cmdRepeat = nullptr;
+    QLabel *lblClock = nullptr;
+    QPushButton *cmdLoadScenario = nullptr;
+    QComboBox *cboScenario = nullptr;
+    QPushButton *cmdDiscussion = nullptr;
+    ScenarioFileList fleScenarios;
+
+    // --- pan and view
+    QPushButton *cmdCenter = nullptr;
+    QPushButton *cmdUp = nullptr;
+    QPushButton *cmdDown = nullptr;
+    QPushButton *cmdLeft = nullptr;
+    QPushButton *cmdRight = nullptr;
+    QLabel *Label3 = nullptr;
+    QPushButton *cmdChangeMode = nullptr;
+    QPushButton *cmdChartScan = nullptr;
+    QPushButton *cmdCharts = nullptr;
+    QPushButton *cmdTutorial = nullptr;
+
+    // --- pictures the buttons and lamps take
+    QIcon imgRedLight, imgGreenLight, imgRadarView, imgChartView, imgScanOn, imgScanOff;
+
+    // --- menus
+    QMenu *mnuFile = nullptr;
+    QAction *mnuSaveScenario = nullptr;
+    QAction *mnuRemoveScenario = nullptr;
+    QAction *mnuPlotwake = nullptr;
+    QAction *mnuExit = nullptr;
+    QMenu *mnuView = nullptr;
+    QAction *mnuChartMode = nullptr;
+    QAction *mnuScreenMode = nullptr;
+    QMenu *mnuRadar = nullptr;
+    QMenu *mnuRange = nullptr;
+    std::array<QAction *, 8> mnuRadarRange{};
+    QMenu *mnuDisplayMode = nullptr;
+    QAction *mnuHeadsUp = nullptr;
+    QAction *mnuCourseUp = nullptr;
+    QAction *mnuNorthUp = nullptr;
+    QMenu *mnuSimulator = nullptr;
+    QAction *mnuSetTargets = nullptr;
+    QAction *mnuVesselControls = nullptr;
+    QMenu *mnuTideHeight = nullptr;
+    QAction *mnuTideLow = nullptr;
+    QAction *mnuTideHigh = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuHelpTopics = nullptr;
+    QAction *mnuTutorial = nullptr;
+    QAction *mnuManual = nullptr;
+    QAction *mnuOnlineHelp = nullptr;
+    QAction *mnuAbout = nullptr;
+
+    QTimer tmrUtility;
+
+    // Window-level state.
+    std::int16_t VesselsPlaced = 0;
+    std::int32_t HoldAction = 0;
+    std::int16_t HoldTicks = 0;
+    bool LayoutSuspended = false;
+    std::int16_t SavedControlsWidth = 0;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void connectHandlers();
+    void LayoutForView();
+};

@@ -1,0 +1,81 @@
+#include "shoalmark/frmVesselControls.h"
+
+#include "shoalmark/LandGlobals.h"
+#include "shoalmark/frmRadarLand.h"
+
+#include "platform/Format.h"
+#include "platform/WholeNumber.h"
+#include "platform/WidgetTwips.h"
+
+#include <QGridLayout>
+
+using namespace modShoalmarkLand;
+
+frmVesselControls::frmVesselControls()
+{
+    setWindowTitle(QStringLiteral("Center Vessel Controls"));
+    setWindowFlag(Qt::Tool);
+    auto *grid = new QGridLayout(this);
+    auto *courseCaption = new QLabel(QStringLiteral("Course"), this);
+    auto *speedCaption = new QLabel(QStringLiteral("Speed"), this);
+    lblCourse = new QLabel(this);
+    lblSpeed = new QLabel(this);
+    for (QLabel *l : {lblCourse, lblSpeed}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumWidth(70);
+    }
+    cmdCourseMinus10 = new QPushButton(this);
+    cmdCourseMinus1 = new QPushButton(this);
+    cmdCoursePlus1 = new QPushButton(this);
+    cmdCoursePlus10 = new QPushButton(this);
+    cmdSpeedMinus5 = new QPushButton(this);
+    cmdSpeedMinus1 = new QPushButton(this);
+    cmdSpeedPlus1 = new QPushButton(this);
+    cmdSpeedPlus5 = new QPushButton(this);
+    grid->addWidget(courseCaption, 0, 0, 1, 5, Qt::AlignCenter);
+    grid->addWidget(cmdCourseMinus10, 1, 0);
+    grid->addWidget(cmdCourseMinus1, 1, 1);
+    grid->addWidget(lblCourse, 1, 2);
+    grid->addWidget(cmdCoursePlus1, 1, 3);
+    grid->addWidget(cmdCoursePlus10, 1, 4);
+    grid->addWidget(speedCaption, 2, 0, 1, 5, Qt::AlignCenter);
+    grid->addWidget(cmdSpeedMinus5, 3, 0);
+    grid->addWidget(cmdSpeedMinus1, 3, 1);
+    grid->addWidget(lblSpeed, 3, 2);
+    grid->addWidget(cmdSpeedPlus1, 3, 3);
+    grid->addWidget(cmdSpeedPlus5, 3, 4);
+}
+
+void frmVesselControls::Form_Load()
+{
+    const frmRadarLand &main = frmRadarLand::instance();
+    adjustSize();
+    const QRect mainFrame = main.frameGeometry();
+    const int clientWidth = main.width();
+    move(mainFrame.left() + clientWidth - frameGeometry().width(),
+         mainFrame.top() + mainFrame.height() - frameGeometry().height());
+    if (OwnVessel) {
+        OrderedCourse = platform::toInt16(OwnVessel->ActualCourse());
+        OrderedSpeed = OwnVessel->ActualSpeed();
+    }
+    lblCourse->setText(platform::formatNumber(OrderedCourse, QStringLiteral("000")));
+    lblSpeed->setText(platform::formatNumber(OrderedSpeed, QStringLiteral("0.0")) + QStringLiteral(" kt"));
+    cmdCourseMinus10->setText(QStringLiteral("-10"));
+    cmdCourseMinus1->setText(QStringLiteral("-1"));
+    cmdCoursePlus1->setText(QStringLiteral("+1"));
+    cmdCoursePlus10->setText(QStringLiteral("+10"));
+    cmdSpeedMinus5->setText(QStringLiteral("-5 kt"));
+    cmdSpeedMinus1->setText(QStringLiteral("-1 kt"));
+    cmdSpeedPlus1->setText(QStringLiteral("+1 kt"));
+    cmdSpeedPlus5->setText(QStringLiteral("+5 kt"));
+}
+
+void frmVesselControls::SetVessel(std::int16_t iCourse, float fSpeed)
+{
+    OrderedCourse = iCourse;
+    lblCourse->setText(platform::formatNumber(iCourse, QStringLiteral("000")));
+    OrderedSpeed = fSpeed;
+    lblSpeed->setText(platform::formatNumber(fSpeed, QStringLiteral("0.0")) + QStringLiteral(" kt"));
+}

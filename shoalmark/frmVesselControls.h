@@ -1,0 +1,35 @@
+#pragma once
+// The own ship's steering window "Center Vessel Controls": the course and speed last ordered,
+// and buttons that change them step by step.
+
+#include "platform/Forms.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <cstdint>
+
+class frmVesselControls : public QDialog, public platform::Form<frmVesselControls> {
+    Q_OBJECT
+
+public:
+    frmVesselControls();
+    void Form_Load();
+
+    // Shows the orders this window steers from.
+    void SetVessel(std::int16_t iCourse, float fSpeed);
+
+    QLabel *lblCourse = nullptr;
+    QLabel *lblSpeed = nullptr;
+    QPushButton *cmdCourseMinus10 = nullptr;
+    QPushButton *cmdCourseMinus1 = nullptr;
+    QPushButton *cmdCoursePlus1 = nullptr;
+    QPushButton *cmdCoursePlus10 = nullptr;
+    QPushButton *cmdSpeedMinus5 = nullptr;
+    QPushButton *cmdSpeedMinus1 = nullptr;
+    QPushButton *cmdSpeedPlus1 = nullptr;
+    QPushButton *cmdSpeedPlus5 = nullptr;
+
+    std::int16_t OrderedCourse = 0;
+    float OrderedSpeed = 0.0f;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The land simulator's procedures: start-up, the run loop, shut-down, the chart and screen
+// placement, the VRM and EBL switches, the scenario load and the radar sweep.
+// Its global state is in LandGlobals.h.
+
+#include "shoalmark/LandGlobals.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace modShoalmarkLand {
+
+// Program entry; returns when the run loop first returns (the user paused).
+void Main();
+// Runs passes until Paused is set, then returns.
+void RunSimulation();
+// Unloads the windows and ends the process.
+[[noreturn]] void CleanUpandExit();
+// Shows the fatal-error message and ends the process.
+[[noreturn]] void ReportFatalError(const QString &errorText, const QString &place,
+                                   const QString &detail = QString());
+
+void PanChartToPosition(float x, float y);
+void PanChartToCenter();
+void PositionScreen();
+void SetVRM(bool bOn);
+void SetEBL(bool bOn);
+void ShowPaused(bool bOn);
+
+// Scenario files.
+void LoadScenario();
+void SetChartScale();
+void SetupRadarScreen();
+void SetupRanges();
+
+// The radar picture.
+void Sweep();
+void DrawBearingLine(float angle, bool show, bool solid);
+void DisplayTargetonChart(std::int16_t i);
+void EraseTargetOnChart(std::int16_t i);
+void DisplayMyPositionOnChart();
+void DrawTicks();
+
+// The echo settings read from "blips.txt" at start-up.
+void ReadBlips();
+
+// The size of the screen the start-up test checks (the desktop's primary screen unless a test
+// says otherwise).
+void overrideScreenSize(int width, int height);
+
+} // namespace modShoalmarkLand
