@@ -8,6 +8,7 @@
 #include "common/modShoalmarkCommon.h"
 #include "platform/Colour.h"
 #include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
 
 using namespace platform;
 
@@ -78,6 +79,13 @@ void LoadScenario()
                 }
             }
         }
+
+        // The radar needs a range: a first scenario without a RANGES line, or with a start range
+        // that is none of the scales, cannot run.
+        if (!CurrentRange)
+            raiseError(err::SubscriptOutOfRange,
+                       QStringLiteral("Subscript out of range: scenario \"%1\" sets no start range of the radar")
+                           .arg(ScenarioFile));
 
         if (scenario.chart) {
             const ScenarioChart &chart = *scenario.chart;
