@@ -84,6 +84,7 @@ frmRadarLand::frmRadarLand()
     buildMenus();
     tmrUtility.setInterval(100);
     tmrUtility.setTimerType(Qt::PreciseTimer);
+    connectHandlers();
 }
 
 frmRadarLand::~frmRadarLand() = default;
@@ -130,7 +131,7 @@ void frmRadarLand::buildControls()
     lblRR->setText(QStringLiteral("RR"));
     lblVRM->setText(QStringLiteral("VRM 0.00"));
     lblEBL->setText(QStringLiteral("EBL 000"));
-    lblCourseSpeed->setText(QStringLiteral("Course 000\rSpeed 0.0 kt"));
+    lblCourseSpeed->setText(QStringLiteral("Course 000\rSpeed 00.0 kt"));   // widest common readout, for placing
     lblPlot->setText(QStringLiteral("Plot ON Continuous"));
     lblPlotClock->setText(QStringLiteral("00:00:00"));
     lblVRM->hide();
@@ -146,7 +147,7 @@ void frmRadarLand::buildControls()
     lblVessel[1]->hide();
 
     // Radar controls.
-    pnlControls1 = panel(client, 8300, 9200, 9400, 2100);
+    pnlControls1 = panel(client, 8300, 9200, 9800, 2100);
     fraEBLVRM = frame(pnlControls1, QStringLiteral("EBL / VRM"), 100, 50, 2900, 1900);
     cmdEBL = button(fraEBLVRM, QStringLiteral("EBL"), 100, 300, 700, 400, QStringLiteral("Electronic Bearing Line On/Off"));
     imgEBL = label(fraEBLVRM, QString(), 850, 320, 360, 360);
@@ -161,6 +162,8 @@ void frmRadarLand::buildControls()
     label(pnlKeysMode, QStringLiteral("Hold buttons"), 60, 40, 1400, 340);
     pnlCursorMode = panel(fraEBLVRM, 1300, 1380, 1500, 420);
     label(pnlCursorMode, QStringLiteral("Cursor"), 60, 40, 1400, 340);
+    for (QFrame *f : {pnlKeysMode, pnlCursorMode})
+        f->setAutoFillBackground(true);
     pnlKeysMode->raise();
     optKeysMode = new QRadioButton(QStringLiteral("Keys"), fraEBLVRM);
     setGeometryTw(optKeysMode, 100, 1380, 1150, 200);
@@ -189,28 +192,28 @@ void frmRadarLand::buildControls()
     cmdPlot = button(fraPlot, QStringLiteral("Plot"), 60, 250, 580, 330, QStringLiteral("Show target traces On/Off"));
     cmdFreq = button(fraPlot, QStringLiteral("Freq"), 660, 250, 580, 330, QStringLiteral("Set frequency of target traces"));
 
-    fraVessels = frame(pnlControls1, QStringLiteral("Vessels"), 5900, 50, 3300, 1900);
-    cmdSetVessels = button(fraVessels, QStringLiteral("Set Vessels"), 100, 280, 1500, 400);
-    cmdIdentify = button(fraVessels, QStringLiteral("Identify"), 1700, 280, 1500, 400,
+    fraVessels = frame(pnlControls1, QStringLiteral("Vessels"), 5900, 50, 3750, 1900);
+    cmdSetVessels = button(fraVessels, QStringLiteral("Set Vessels"), 100, 280, 1700, 400);
+    cmdIdentify = button(fraVessels, QStringLiteral("Identify"), 1900, 280, 1700, 400,
                          QStringLiteral("Letters identify targets for one sweep"));
     for (int i = 1; i <= 6; ++i) {
-        cmdVessel[i] = button(fraVessels, QString(QChar(64 + i)), 100 + (i - 1) * 520, 800, 480, 420);
+        cmdVessel[i] = button(fraVessels, QString(QChar(64 + i)), 100 + (i - 1) * 590, 800, 530, 420);
         cmdVessel[i]->setEnabled(false);
     }
     optManeuver = new QRadioButton(QStringLiteral("Maneuver"), fraVessels);
-    setGeometryTw(optManeuver, 100, 1350, 1100, 400);
+    setGeometryTw(optManeuver, 100, 1350, 1350, 400);
     optCPAInfo = new QRadioButton(QStringLiteral("CPA info"), fraVessels);
-    setGeometryTw(optCPAInfo, 1200, 1350, 1000, 400);
+    setGeometryTw(optCPAInfo, 1450, 1350, 1200, 400);
     optJumpTo = new QRadioButton(QStringLiteral("Jump To"), fraVessels);
-    setGeometryTw(optJumpTo, 2200, 1350, 1050, 400);
+    setGeometryTw(optJumpTo, 2650, 1350, 1050, 400);
     optManeuver->setChecked(true);
 
     // Time and scenario.
     pnlControls2 = panel(client, 1600, 9200, 5800, 1900);
     fraTime = frame(pnlControls2, QString(), 100, 50, 5600, 850);
-    Label1 = label(fraTime, QStringLiteral("Time Factor"), 100, 120, 1000, 300);
+    Label1 = label(fraTime, QStringLiteral("Time Factor"), 100, 120, 1300, 300);
     cboTimefactor = new QComboBox(fraTime);
-    setGeometryTw(cboTimefactor, 100, 420, 1000, 360);
+    setGeometryTw(cboTimefactor, 100, 420, 1100, 360);
     cboTimefactor->setToolTip(QStringLiteral("Increase/decrease time lapse"));
     cmdPause = button(fraTime, QStringLiteral("Pause"), 1250, 250, 1200, 450, QStringLiteral("Pauses movement at end of radar sweep"));
     cmdRepeat = button(fraTime, QStringLiteral("Repeat"), 2550, 250, 1200, 450, QStringLiteral("Switch to Chart View and Restart scenario"));
@@ -220,13 +223,13 @@ void frmRadarLand::buildControls()
     clockFont.setPointSize(clockFont.pointSize() + 4);
     clockFont.setBold(true);
     lblClock->setFont(clockFont);
-    cmdPause->setAutoFillBackground(true);
+    setButtonColour(cmdPause, PauseColour);
 
     fraScenario = frame(pnlControls2, QStringLiteral("Select Active Scenario"), 100, 950, 5600, 850);
-    cmdLoadScenario = button(fraScenario, QStringLiteral("Load Scenario"), 100, 300, 1300, 420,
+    cmdLoadScenario = button(fraScenario, QStringLiteral("Load Scenario"), 100, 300, 1600, 420,
                              QStringLiteral("Loads scenario selected in the list below"));
     cboScenario = new QComboBox(fraScenario);
-    setGeometryTw(cboScenario, 1500, 320, 2700, 380);
+    setGeometryTw(cboScenario, 1800, 320, 2450, 380);
     cmdDiscussion = button(fraScenario, QStringLiteral("Discussion"), 4300, 300, 1200, 420,
                            QStringLiteral("Information about chart scenario"));
 
@@ -312,15 +315,6 @@ void frmRadarLand::buildMenus()
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About Tessaran"));
 }
 
-QAction *frmRadarLand::loadRangeMenuItem(int index)
-{
-    if (!mnuRadarRange[static_cast<std::size_t>(index)]) {
-        QAction *a = mnuRange->addAction(QString());
-        a->setCheckable(true);
-        mnuRadarRange[static_cast<std::size_t>(index)] = a;
-    }
-    return mnuRadarRange[static_cast<std::size_t>(index)];
-}
 
 platform::SurfaceLabel *frmRadarLand::loadVesselLabel(int index)
 {
@@ -348,8 +342,8 @@ void frmRadarLand::Form_Load()
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->availableGeometry();
         resize(static_cast<int>(0.95 * s.width()), static_cast<int>(0.95 * s.height()));
-        move(x(), s.top());
     }
+    Form_Resize();   // the frame takes the window's size now, before a scenario pans the chart in it
     SavedControlsWidth = platform::toInt16(widthTw(pnlControls1));
     cmdChangeMode->setIcon(imgRadarView);
     picChart->move(0, 0);
@@ -365,7 +359,6 @@ void frmRadarLand::Form_Load()
             break;
         }
     }
-    connectHandlers();
     LoadDemoList();
     LayoutSuspended = false;
 }
@@ -383,11 +376,6 @@ void frmRadarLand::cboTimefactor_Click()
         TimeFactor = static_cast<std::int16_t>(cboTimefactor->currentData().toInt());
 }
 
-void frmRadarLand::connectHandlers()
-{
-    connect(picScreen, &DrawingSurface::resized, this, [this] { picScreen_Resize(); });
-    connect(cboTimefactor, qOverload<int>(&QComboBox::activated), this, [this](int) { cboTimefactor_Click(); });
-}
 
 void frmRadarLand::LoadDemoList()
 {
@@ -470,12 +458,15 @@ void frmRadarLand::setVesselButtonOwnShip(int index, bool own)
     QFont f = b->font();
     f.setBold(own);
     b->setFont(f);
-    if (own) {
-        const QColor c = toQColor(14841454);
-        b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(c.name()));
-    } else {
+    if (own)
+        setButtonColour(b, 14841454);   // red 110, green 118, blue 226
+    else
         b->setStyleSheet(QString());
-    }
+}
+
+void frmRadarLand::setButtonColour(QPushButton *button, ColourValue colour)
+{
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(toQColor(colour).name()));
 }
 
 void frmRadarLand::mnuVesselControls_Click()
@@ -530,15 +521,28 @@ void frmRadarLand::resizeEvent(QResizeEvent *event)
     Form_Resize();
 }
 
+QSizeF frmRadarLand::clientSizeTw() const
+{
+    // The client area is the window below its menu bar; taken from the window itself, so it is
+    // right also before the window is first shown (Qt lays out hidden windows only on showing).
+    return QSizeF(pixelsToTwips(width()), pixelsToTwips(height() - menuBar()->sizeHint().height()));
+}
+
 void frmRadarLand::Form_Resize()
 {
     if (isMinimized())
         return;
-    const double clientW = widthTw(centralWidget());
-    const double clientH = heightTw(centralWidget());
+    const double clientW = clientSizeTw().width();
+    const double clientH = clientSizeTw().height();
     setWidthTw(picFrame, clientW - widthTw(pnlControls1) - 300);
     setHeightTw(picFrame, clientH - heightTw(pnlControls2) - 300);
     LayoutForView();
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect s = screen->geometry();
+            move(s.left() + (s.width() - frameGeometry().width()) / 2, s.top());
+        }
+    }
 }
 
 void frmRadarLand::closeEvent(QCloseEvent *event)
@@ -557,9 +561,8 @@ void frmRadarLand::LayoutForView()
 {
     if (LayoutSuspended)
         return;
-    QWidget *client = centralWidget();
-    const double clientW = widthTw(client);
-    const double clientH = heightTw(client);
+    const double clientW = clientSizeTw().width();
+    const double clientH = clientSizeTw().height();
     pnlControls2->hide();
     if (ViewMode == 0) {
         picChart->setAutoRedraw(false);

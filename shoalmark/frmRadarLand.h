@@ -47,7 +47,7 @@ public:
     void SetupCHARTVIEW();
     void SetupSCREENVIEW();
 
-    // Handlers.
+    // Handlers: window, views, time, pan.
     void Form_Resize();
     void Form_QueryUnload(int unloadMode);
     void picScreen_Resize();
@@ -55,6 +55,45 @@ public:
     void mnuVesselControls_Click();
     void mnuChartMode_Click();
     void mnuScreenMode_Click();
+    void cmdChangeMode_Click();
+    void cmdChartScan_Click();
+    void cmdPause_Click();
+    void cmdRepeat_Click();
+    void cmdCenter_Click();
+    void cmdPan_MouseDown(std::int32_t action);   // 5 down, 6 up, 7 left, 8 right
+    void cmdPan_MouseUp();
+    void mnuExit_Click();
+    void mnuTideHigh_Click();
+    void mnuTideLow_Click();
+    void picChart_MouseDown(int button, int shift, double x, double y);
+    void picScreen_MouseDown(int button, int shift, double x, double y);
+
+    // Handlers: radar controls.
+    void cmdEBL_Click();
+    void cmdVRM_Click();
+    void cmdEBLClockwise_MouseDown();
+    void cmdEBLCtrClock_MouseDown();
+    void cmdVRMIn_MouseDown();
+    void cmdVRMOut_MouseDown();
+    void cmdEBL_MouseUp();   // either rotate button released
+    void cmdVRM_MouseUp();   // either VRM button released
+    void cmdEBLRelative_Click();
+    void cmdHeadingMode_Click(int index);
+    void mnuNorthUp_Click();
+    void mnuHeadsUp_Click();
+    void mnuCourseUp_Click();
+    void mnuRadarRange_Click(int index);
+    void cmdRangeDown_Click();
+    void cmdRangeUp_Click();
+    void cmdRangeRings_Click();
+    void cmdSHL_Click();
+    void cmdPlot_Click();
+    void cmdFreq_Click();
+    void cmdIdentify_Click();
+    void tmrUtility_Timer();
+
+    // The moment of the last pause.
+    double PauseStart = 0.0;
 
     // Element i of the label group lblVessel (1 to 6), loaded on first use; element 1 always exists.
     platform::SurfaceLabel *loadVesselLabel(int index);
@@ -195,8 +234,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    static constexpr platform::ColourValue PauseColour = 8224241;    // red 241, green 125, blue 125
+    static constexpr platform::ColourValue ResumeColour = 7591283;   // red 115, green 213, blue 115
+    static void setButtonColour(QPushButton *button, platform::ColourValue colour);
     void buildControls();
     void buildMenus();
     void connectHandlers();
     void LayoutForView();
+    QSizeF clientSizeTw() const;
 };
