@@ -87,6 +87,8 @@ protected:
     void SetUp() override
     {
         usePrivateLockFolder();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(m_dir.isValid());
         m_folder = m_dir.path() + QStringLiteral("/program/");
         ASSERT_TRUE(QDir().mkpath(m_folder));
@@ -107,6 +109,11 @@ protected:
     void TearDown() override
     {
         unloadAllWindows();
+        // An end or error left behind by a handler must not surface in the next test.
+        try {
+            platform::rethrowDeferredException();
+        } catch (...) {
+        }
         platform::setClock(nullptr);
         modShoalmarkLand::overrideScreenSize(0, 0);
         modShoalmarkCommon::overrideAppFolder(QString());
@@ -184,8 +191,8 @@ protected:
         clock.at(m_startTick + milliseconds, [] { modShoalmarkLand::Paused = true; });
     }
 
+    // The test clock's tick when the test began.
     std::int64_t startTick() const { return m_startTick; }
-    std::int64_t elapsed() { return clock.tickCount() - m_startTick; }
 
     static frmRadarLand &radar() { return frmRadarLand::instance(); }
 

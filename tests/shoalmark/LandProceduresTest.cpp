@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace modShoalmarkLand;
 
 namespace {
@@ -94,6 +96,7 @@ struct Centring {
     const char *positionLine;   // nullptr: none
     QPointF centre;
 };
+inline void PrintTo(const Centring &c, std::ostream *os) { *os << c.name; }
 
 class CentringTest : public ProceduresTest, public ::testing::WithParamInterface<Centring> {};
 

@@ -16,6 +16,8 @@
 #include <QObject>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace modShoalmarkLand;
 using landtest::visibleWindows;
 using platform::MsgButtons;
@@ -71,6 +73,7 @@ struct DamagedBlips {
     const char *content;
     const char *description;   // the start of the error's description
 };
+inline void PrintTo(const DamagedBlips &d, std::ostream *os) { *os << d.name; }
 
 class DamagedBlipsTest : public StartupTest, public ::testing::WithParamInterface<DamagedBlips> {};
 
@@ -95,6 +98,7 @@ struct ScreenSize {
     int width, height;
     bool accepted;
 };
+inline void PrintTo(const ScreenSize &s, std::ostream *os) { *os << s.width << "x" << s.height; }
 
 class ScreenSizeTest : public StartupTest, public ::testing::WithParamInterface<ScreenSize> {};
 
@@ -135,6 +139,7 @@ struct BadScenario {
     const char *defaultTsd;   // nullptr: there is none
     const char *description;
 };
+inline void PrintTo(const BadScenario &b, std::ostream *os) { *os << b.name; }
 
 class BadDefaultScenarioTest : public StartupTest, public ::testing::WithParamInterface<BadScenario> {};
 
@@ -316,4 +321,52 @@ TEST_F(StartupTest, ExitUnloadsEveryWindowButTheFirstAndEndsTheProcess)
     EXPECT_EQ(processEnd.lastCode(), 0);
     ASSERT_EQ(platform::LoadedForms::count(), 1);
     EXPECT_EQ(platform::LoadedForms::list().first(), first);
+}
+
+class RunLoopTest : public landtest::LandFixture {};
+
+TEST_F(RunLoopTest, RestartAfterAPauseGoesOnWithTheClocks)
+{
+    loadLand();
+    const std::int64_t t0 = clock.tickCount();
+    clock.at(t0 + 3060 + 100, [] { Paused = true; });
+    RunSimulation();
+    ASSERT_EQ(radar().lblClock->text(), QStringLiteral("12:00:03"));
+
+    // Resumed after a pause: no fresh start, the clocks and the presentation stay.
+    PausedTotal = 10.0 / 86400.0;
+    HeadingMode = 1;
+    const std::int64_t t1 = clock.tickCount();
+    clock.at(t1 + 2 * 3060 + 100, [] { Paused = true; });
+    RunSimulation();
+    EXPECT_EQ(HeadingMode, 1);
+    EXPECT_EQ(radar().lblClock->text(), QStringLiteral("12:00:09"));
+    EXPECT_EQ(radar().lblPlotClock->text(), QStringLiteral("00:00:09"));
+}
+
+TEST_F(RunLoopTest, PauseEndsANestedRestartAndTheInterruptedPassWithIt)
+{
+    loadLand();
+    const std::int64_t t0 = clock.tickCount();
+    std::int64_t nestedReturned = -1;
+    // A handler in the middle of the first pass reloads the scenario and restarts the loop, which
+    // runs on top of the interrupted pass.
+    clock.at(t0 + 1000, [&] {
+        Paused = true;
+        ScenarioFile = QStringLiteral("default.tsd");
+        LoadScenario();
+        Paused = false;
+        RunSimulation();
+        nestedReturned = clock.tickCount();
+    });
+    clock.at(t0 + 1000 + 2 * 3060 + 500, [] { Paused = true; });   // in the nested loop's third pass
+    RunSimulation();
+
+    ASSERT_GE(nestedReturned, 0);
+    // The interrupted pass ended at once after the nested loop: it moved nothing and added no time.
+    EXPECT_EQ(clock.tickCount(), nestedReturned);
+    EXPECT_EQ(radar().lblClock->text(), QStringLiteral("12:00:06"));
+    EXPECT_NEAR(ScenarioClock, 0.5 + 2 * 3060.0 / 86400000.0, 1e-10);
+    EXPECT_TRUE(Paused);
+    EXPECT_TRUE(responder.messages().empty()) << responder.messageTexts().join(" | ").toStdString();
 }

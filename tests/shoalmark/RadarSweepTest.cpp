@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace modShoalmarkLand;
 using landtest::polar;
 using landtest::SeenPicture;
@@ -244,6 +246,7 @@ struct Presentation {
     std::int16_t courseUpReference;
     double rotation;   // screen angle = true bearing - rotation
 };
+inline void PrintTo(const Presentation &p, std::ostream *os) { *os << p.name; }
 
 class PresentationTest : public SweepTest, public ::testing::WithParamInterface<Presentation> {};
 
@@ -282,6 +285,7 @@ struct RingCase {
     const char *range;
     std::vector<double> rings;   // nm
 };
+inline void PrintTo(const RingCase &c, std::ostream *os) { *os << c.range << " nm"; }
 
 class RingTest : public SweepTest, public ::testing::WithParamInterface<RingCase> {};
 
@@ -352,6 +356,7 @@ struct Grounding {
     bool tideLow;
     const char *title;   // nullptr: no message
 };
+inline void PrintTo(const Grounding &g, std::ostream *os) { *os << g.name; }
 
 class GroundingTest : public SweepTest, public ::testing::WithParamInterface<Grounding> {};
 
@@ -460,6 +465,7 @@ struct ChartTarget {
     ColourValue afterErase;
     float speedAfterPainting;
 };
+inline void PrintTo(const ChartTarget &c, std::ostream *os) { *os << c.name; }
 
 class ChartTargetTest : public SweepTest, public ::testing::WithParamInterface<ChartTarget> {};
 
