@@ -1,0 +1,80 @@
+// One revolution of the land radar's beam, unpaced (a test clock makes every wait instant), on
+// the shipped default scenario at each of the eight range scales: the work a revolution costs
+// on top of its 3.06 s of pacing. Run from the build: the program folder is ../bin.
+#include "shoalmark/LandGlobals.h"
+#include "shoalmark/LandWindowReadouts.h"
+#include "shoalmark/frmRadarLand.h"
+#include "shoalmark/modShoalmarkLand.h"
+
+#include "common/modShoalmarkCommon.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace modShoalmarkLand;
+
+namespace {
+
+// Answers every message with its first button, so nothing waits for a user.
+class AnsweringResponder : public platform::Responder {
+public:
+    platform::MsgResult message(const platform::MessageRequest &request) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
+        return platform::MsgResult::OK;
+    }
+    std::optional<QString> input(const platform::InputRequest &) override { return std::nullopt; }
+    std::optional<QString> saveFile(const platform::SaveFileRequest &) override { return std::nullopt; }
+    void showModal(QWidget &) override {}
+};
+
+AnsweringResponder responder;
+platform::ManualClock testClock;
+
+// The simulator as Main leaves it at the start of its first pass, without the splash.
+void startOnce()
+{
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    platform::setResponder(&responder);
+    modShoalmarkCommon::overrideAppFolder(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"))
+                                              .absolutePath());
+    ReadBlips();
+    installWindowReadouts();
+    frmRadarLand &w = frmRadarLand::instance();
+    SetupRanges();
+    ScenarioFile = QStringLiteral("default.tsd");
+    LoadScenario();
+    w.show();
+    for (int i = 1; i <= Vessels.Count(); ++i)
+        if (i != OwnVesselIndex)
+            DisplayTargetonChart(static_cast<std::int16_t>(i));
+    w.SetupCHARTVIEW();
+    HeadingMode = 2;   // the run loop starts in Heads-up
+}
+
+void BM_LandSweepRevolution(benchmark::State &state)
+{
+    platform::setClock(&testClock);
+    startOnce();
+    CurrentRange = &RangeScales(static_cast<int>(state.range(0)) + 1);
+    CurrentRange->SetupRange();
+    PositionScreen();
+    SetupRadarScreen();
+    for (auto _ : state)
+        Sweep();
+    state.SetLabel(QStringLiteral("%1 nm").arg(CurrentRange->sRangeTitle).toStdString());
+    platform::setClock(nullptr);
+}
+BENCHMARK(BM_LandSweepRevolution)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,167 @@
+// What a scenario load sets up (scales, chart scale, chart placement, screen placement), and the
+// small procedures around the radar: VRM and EBL switches.
+#include "LandFixture.h"
+#include "ScreenPixels.h"
+
+#include "platform/Colour.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace modShoalmarkLand;
+
+namespace {
+
+class ProceduresTest : public landtest::LandFixture {
+protected:
+    // The frame pixel at which a chart point lies.
+    static QPoint inFrame(double east, double north)
+    {
+        return radar().picChart->pos() + radar().picChart->pixelAt(east, north);
+    }
+    static QPoint frameCentre() { return QPoint(radar().picFrame->width() / 2, radar().picFrame->height() / 2); }
+};
+
+} // namespace
+
+TEST_F(ProceduresTest, LoadSetsUpScalesChartAndScreen)
+{
+    loadLand();
+    frmRadarLand &w = radar();
+    ASSERT_EQ(RangeScales.Count(), 8);
+    const char *titles[] = {"0.25", "0.50", "0.75", "1.5", "3", "6", "12", "24"};
+    for (int i = 0; i < 8; ++i) {
+        QAction *item = w.mnuRadarRange[static_cast<std::size_t>(i)];
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromLatin1(titles[i]));
+        EXPECT_TRUE(item->isEnabled()) << titles[i];
+        EXPECT_EQ(item->isChecked(), i == 2) << titles[i];
+    }
+    EXPECT_EQ(CurrentRange, &RangeScales(QStringLiteral("0.75")));
+    EXPECT_EQ(w.lblRange->text(), QStringLiteral("RANGE 0.75"));
+    EXPECT_EQ(w.lblRR->text(), QStringLiteral("RR 0.25"));
+    EXPECT_TRUE(HeadingLineOn);
+    EXPECT_TRUE(EBLRelative);
+    EXPECT_EQ(ChartFile, QStringLiteral("SPINE.GIF"));
+
+    // The chart's scale: 2 nm across from east 0, north 2 at the top, square pixels.
+    const platform::DrawingSurface &chart = *w.picChart;
+    EXPECT_EQ(chart.width(), 200);
+    EXPECT_EQ(chart.height(), 200);
+    EXPECT_DOUBLE_EQ(chart.scaleLeft(), 0.0);
+    EXPECT_DOUBLE_EQ(chart.scaleTop(), 2.0);
+    EXPECT_DOUBLE_EQ(chart.scaleWidth(), 2.0);
+    EXPECT_DOUBLE_EQ(chart.scaleHeight(), -2.0);
+
+    // The radar screen: 1.05 ranges either side of the own ship, north up.
+    const platform::DrawingSurface &screen = *w.picScreen;
+    const double r = 0.75;
+    EXPECT_NEAR(screen.scaleLeft(), 1.0 - 1.05 * r, 1e-6);
+    EXPECT_NEAR(screen.scaleTop(), 1.0 + 1.05 * r, 1e-6);
+    EXPECT_NEAR(screen.scaleWidth(), 2.1 * r, 1e-6);
+    EXPECT_NEAR(screen.scaleHeight(), -2.1 * r, 1e-6);
+    // Its bearing scale (seen in the corners, beyond 1.05 ranges): a circle at 1.07 ranges, a
+    // long tick every 10 degrees, a short one every 5, a dot at every other degree.
+    const landtest::SeenPicture seen(screen);
+    auto green = [&](double bearing, double distance, int reach) {
+        return seen.near(landtest::polar(1, 1, bearing, distance * r), platform::colour::Green, reach);
+    };
+    EXPECT_TRUE(green(43, 1.07, 1));
+    EXPECT_TRUE(green(40, 1.04, 1));
+    EXPECT_TRUE(green(45, 1.06, 1));
+    EXPECT_FALSE(green(45, 1.035, 0));
+    EXPECT_TRUE(green(42, 1.05, 1));
+    EXPECT_FALSE(green(42, 1.035, 1));
+}
+
+TEST_F(ProceduresTest, RangesLineOffersOnlyItsScales)
+{
+    writeProgramFile(QStringLiteral("default.tsd"),
+                     "CHART spine.gif,0,2,2\r\nVESSEL 1,1,120,0,M\r\nRANGES 1.5,6,3\r\n");
+    loadLand();
+    for (const clsRange &scale : RangeScales) {
+        const bool offered = scale.fRange >= 1.5f && scale.fRange <= 6.0f;
+        QAction *item = radar().mnuRadarRange[static_cast<std::size_t>(scale.iMenuSubscript)];
+        EXPECT_EQ(item->isEnabled(), offered) << scale.sRangeTitle.toStdString();
+        EXPECT_EQ(item->isChecked(), scale.fRange == 3.0f) << scale.sRangeTitle.toStdString();
+    }
+    EXPECT_FLOAT_EQ(CurrentRange->fRange, 3.0f);
+}
+
+struct Centring {
+    const char *name;
+    const char *positionLine;   // nullptr: none
+    QPointF centre;
+};
+inline void PrintTo(const Centring &c, std::ostream *os) { *os << c.name; }
+
+class CentringTest : public ProceduresTest, public ::testing::WithParamInterface<Centring> {};
+
+// A scenario loaded into the running program (the window shown and laid out).
+TEST_P(CentringTest, ChartIsCentredOnThePositionLineOrTheOwnShip)
+{
+    loadLand();
+    QByteArray scenario = "CHART spine.gif,0,2,2\r\nVESSEL 0.8,1.3,0,0,M\r\nRANGES 0.25,24,0.75\r\n";
+    if (GetParam().positionLine)
+        scenario += QByteArray(GetParam().positionLine) + "\r\n";
+    writeProgramFile(QStringLiteral("centring.tsd"), scenario);
+    ScenarioFile = QStringLiteral("centring.tsd");
+    LoadScenario();
+    ASSERT_TRUE(responder.messages().empty()) << responder.messageTexts().join(" | ").toStdString();
+    const QPoint at = inFrame(GetParam().centre.x(), GetParam().centre.y());
+    EXPECT_LE((at - frameCentre()).manhattanLength(), 2) << at.x() << "," << at.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, CentringTest,
+                         ::testing::Values(Centring{"NoPosition", nullptr, QPointF(0.8, 1.3)},
+                                           Centring{"Position", "POSITION 0.5,1.5", QPointF(0.5, 1.5)},
+                                           Centring{"PositionNorthOnly", "POSITION 0,0.4", QPointF(0.0, 0.4)},
+                                           Centring{"PositionZero", "POSITION 0,0", QPointF(0.8, 1.3)},
+                                           Centring{"PositionNegative", "POSITION -1,-1", QPointF(0.8, 1.3)}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ProceduresTest, VrmSwitchShowsItsReadoutAndRingAndRubsThemOut)
+{
+    loadLand();
+    frmRadarLand &w = radar();
+    VRM = 0.4f;
+    SetVRM(true);
+    EXPECT_TRUE(VRMOn);
+    EXPECT_FALSE(w.lblVRM->isHidden());
+    EXPECT_EQ(w.lblVRM->text(), QStringLiteral("VRM 0.40"));
+    EXPECT_TRUE(w.cmdVRMIn->isEnabled());
+    EXPECT_TRUE(w.cmdVRMOut->isEnabled());
+    const QPointF onRing = landtest::polar(1, 1, 135, 0.4);
+    EXPECT_TRUE(landtest::SeenPicture(*w.picScreen).near(onRing, platform::colour::Green));
+
+    SetVRM(false);
+    EXPECT_FALSE(VRMOn);
+    EXPECT_TRUE(w.lblVRM->isHidden());
+    EXPECT_FALSE(w.cmdVRMIn->isEnabled());
+    EXPECT_FALSE(w.cmdVRMOut->isEnabled());
+    EXPECT_FALSE(landtest::SeenPicture(*w.picScreen).near(onRing, platform::colour::Green));
+}
+
+TEST_F(ProceduresTest, EblSwitchShowsItsReadoutAndLeavesTheButtonsWhenSwitchedOff)
+{
+    loadLand();
+    frmRadarLand &w = radar();
+    w.cmdEBLClockwise->setEnabled(false);
+    w.cmdEBLCtrClock->setEnabled(false);
+    EBLAngle = 30;
+    SetEBL(true);
+    EXPECT_TRUE(EBLOn);
+    EXPECT_FALSE(w.lblEBL->isHidden());
+    EXPECT_EQ(w.lblEBL->text(), QStringLiteral("EBL 030 R"));
+    EXPECT_TRUE(w.cmdEBLClockwise->isEnabled());
+    EXPECT_TRUE(w.cmdEBLCtrClock->isEnabled());
+
+    SetEBL(false);
+    EXPECT_FALSE(EBLOn);
+    EXPECT_TRUE(w.lblEBL->isHidden());
+    EXPECT_TRUE(w.cmdEBLClockwise->isEnabled());
+    EXPECT_TRUE(w.cmdEBLCtrClock->isEnabled());
+}

@@ -1,0 +1,496 @@
+// The radar picture painted from the chart, one revolution at a time, on the small fixture chart
+// (tests/fixtures/land/make_chart.py): the own ship at (1, 1), the 0.75 nm scale, north up unless
+// a test says otherwise. Waits take no time on the test clock, so a revolution is instant.
+#include "LandFixture.h"
+#include "ScreenPixels.h"
+
+#include "shoalmark/SweepTable.h"
+#include "shoalmark/frmVesselControls.h"
+
+#include "platform/Colour.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace modShoalmarkLand;
+using landtest::polar;
+using landtest::SeenPicture;
+using platform::ColourValue;
+namespace colour = platform::colour;
+
+namespace {
+
+constexpr ColourValue LowLand = 0xC0E8F0;
+constexpr ColourValue HighLand = 0xA8E0F8;
+constexpr ColourValue Drying = 0xC0D8D0;
+constexpr ColourValue Water = 0xE8D0A8;
+constexpr ColourValue VesselRed = 0x0000FF;
+constexpr ColourValue TrailGrey = 0xC0C0C0;
+
+// Places on the fixture chart (nautical miles, east and north).
+const QPointF Own(1.0, 1.0);
+const QPointF EastLow(1.35, 1.0);         // low land 0.30 to 0.40 east of the own ship
+const QPointF EastLowBehind(1.60, 1.0);   // more low land, 0.55 to 0.65 east
+const QPointF WestHigh(0.65, 1.0);        // high land 0.30 to 0.40 west
+const QPointF WestLowBehind(0.39, 1.0);   // low land behind it, 0.56 to 0.66 west
+const QPointF SouthDrying(1.0, 0.65);     // drying area 0.30 to 0.40 south
+const QPointF NorthEastLow(1.48, 1.48);   // low land behind the two vessels on bearing 045
+const QPointF FarLow(0.69, 0.15);         // low land about 0.9 nm away on bearing 200
+
+// Bearings on which the beam meets only water, where nothing but rings, VRM and speckle is drawn
+// (the land lies between 037 and 053, 056 and 124, 146 and 214, 236 and 304).
+const double WaterBearings[] = {20, 30, 130, 140, 220, 230, 310, 320, 340};
+bool onWater(double bearing)
+{
+    return (bearing > 7 && bearing < 36) || (bearing > 125 && bearing < 145) || (bearing > 215 && bearing < 235)
+        || bearing > 305;
+}
+
+const QString GroundingText = QStringLiteral(
+    "You have run aground. Reverse course and reset speed to drive off the beach, or use Set Vessels menu in "
+    "Chart View to move the vessel into the water. Time Factor has been set to 1.");
+
+class SweepTest : public landtest::LandFixture {
+protected:
+    void SetUp() override
+    {
+        LandFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        loadLand();
+        ASSERT_EQ(Vessels.Count(), 3);
+        ASSERT_FLOAT_EQ(CurrentRange->fRange, 0.75f);
+        // A plain picture unless a test asks for more.
+        HeadingMode = 1;
+        RangeRingsOn = false;
+        HeadingLineOn = false;
+        freshScreen();
+    }
+
+    // Centres the radar screen on the own ship and clears it to the bearing scale.
+    static void freshScreen()
+    {
+        PositionScreen();
+        SetupRadarScreen();
+    }
+
+    // Makes a scale current as the range controls do.
+    static void useRange(const QString &title)
+    {
+        CurrentRange = &RangeScales(title);
+        CurrentRange->SetupRange();
+        freshScreen();
+    }
+
+    static platform::DrawingSurface &screen() { return *radar().picScreen; }
+    static platform::DrawingSurface &chart() { return *radar().picChart; }
+    static SeenPicture seenScreen() { return SeenPicture(screen()); }
+
+    // Moves the own ship and sets it going at the speed (at once, no speed-up).
+    static void placeOwnShip(const QPointF &at, float speed)
+    {
+        OwnVessel->Lon(static_cast<float>(at.x()));
+        OwnVessel->Lat(static_cast<float>(at.y()));
+        OwnVessel->SetSpeed(speed, true);
+        freshScreen();
+    }
+
+    // The point at a bearing and distance from the own ship.
+    static QPointF fromOwn(double bearing, double distance)
+    {
+        return polar(OwnVessel->Lon(), OwnVessel->Lat(), bearing, distance);
+    }
+};
+
+// A box of half side h around a point.
+double greenAround(const SeenPicture &p, const QPointF &at, double h)
+{
+    return p.fractionAround(at, h, colour::Green);
+}
+
+} // namespace
+
+TEST_F(SweepTest, FixtureChartHoldsItsColoursWhereTheTestsExpectThem)
+{
+    EXPECT_EQ(chart().colourAt(Own.x(), Own.y()), Water);
+    EXPECT_EQ(chart().colourAt(EastLow.x(), EastLow.y()), LowLand);
+    EXPECT_EQ(chart().colourAt(EastLowBehind.x(), EastLowBehind.y()), LowLand);
+    EXPECT_EQ(chart().colourAt(WestHigh.x(), WestHigh.y()), HighLand);
+    EXPECT_EQ(chart().colourAt(WestLowBehind.x(), WestLowBehind.y()), LowLand);
+    EXPECT_EQ(chart().colourAt(SouthDrying.x(), SouthDrying.y()), Drying);
+    EXPECT_EQ(chart().colourAt(NorthEastLow.x(), NorthEastLow.y()), LowLand);
+    EXPECT_EQ(chart().colourAt(FarLow.x(), FarLow.y()), LowLand);
+}
+
+TEST_F(SweepTest, LowLandEchoesAndLetsTheBeamGoOn)
+{
+    Sweep();
+    const SeenPicture seen = seenScreen();
+    EXPECT_GT(greenAround(seen, EastLow, 0.03), 0.6);
+    EXPECT_GT(greenAround(seen, EastLowBehind, 0.03), 0.6);
+    // The water between them shows speckle at most.
+    EXPECT_LT(greenAround(seen, QPointF(1.47, 1.0), 0.03), 0.05);
+    EXPECT_TRUE(responder.messages().empty());
+}
+
+TEST_F(SweepTest, HighLandEchoesOnceAndShadowsEverythingBehindIt)
+{
+    Sweep();
+    const SeenPicture seen = seenScreen();
+    // The beam ends at the first high-land sample: the near edge echoes, the inside does not.
+    EXPECT_GT(seen.fraction(QPointF(0.69, 0.95), QPointF(0.705, 1.05), colour::Green), 0.5);
+    EXPECT_LT(greenAround(seen, QPointF(0.63, 1.0), 0.02), 0.05);
+    // Behind it not one pixel: no echo of the low land, not even speckle.
+    EXPECT_EQ(seen.count(QPointF(0.34, 0.92), QPointF(0.60, 1.08), colour::Green), 0);
+    EXPECT_GT(seen.area(QPointF(0.34, 0.92), QPointF(0.60, 1.08)), 1000);
+}
+
+class DryingTest : public SweepTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DryingTest, DryingAreaNeverEchoesAtAnyTide)
+{
+    TideLow = GetParam();
+    Sweep();
+    const SeenPicture seen = seenScreen();
+    EXPECT_LT(greenAround(seen, SouthDrying, 0.03), 0.05);
+    EXPECT_GT(greenAround(seen, EastLow, 0.03), 0.6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tides, DryingTest, ::testing::Values(false, true),
+                         [](const auto &info) { return info.param ? "LowTide" : "HighTide"; });
+
+TEST_F(SweepTest, BeamStopsAtTheChartEdge)
+{
+    placeOwnShip(QPointF(1.8, 1.0), 0);
+    Sweep();
+    const SeenPicture seen = seenScreen();
+    // East of the chart's edge (east 2.0) nothing is sampled, so nothing is drawn.
+    EXPECT_EQ(seen.count(QPointF(2.01, 0.7), QPointF(2.4, 1.3), colour::Green), 0);
+    EXPECT_GT(seen.area(QPointF(2.01, 0.7), QPointF(2.4, 1.3)), 10000);
+    // West, inside the chart, the land echoes as before.
+    EXPECT_GT(greenAround(seen, EastLowBehind, 0.03), 0.6);
+    EXPECT_GT(greenAround(seen, EastLow, 0.03), 0.5);
+}
+
+TEST_F(SweepTest, OnlyTheNearestVesselOnABearingEchoesAndLandBehindItStillDoes)
+{
+    const clsVessel &near = Vessels(2);
+    const clsVessel &far = Vessels(3);
+    // Two red circles on bearing 045.
+    EXPECT_EQ(chart().colourAt(near.Lon(), near.Lat()), VesselRed);
+    EXPECT_EQ(chart().colourAt(far.Lon(), far.Lat()), VesselRed);
+
+    Sweep();
+    const SeenPicture seen = seenScreen();
+    // The near vessel echoes once a beam, at its near edge (0.26 nm); its far side is water.
+    EXPECT_GT(greenAround(seen, fromOwn(45, 0.263), 0.008), 0.5);
+    EXPECT_LT(greenAround(seen, fromOwn(45, 0.32), 0.012), 0.05);
+    // The far vessel lies wholly in its shadow: no echo.
+    EXPECT_LT(greenAround(seen, QPointF(far.Lon(), far.Lat()), 0.04), 0.05);
+    // Land behind both still echoes.
+    EXPECT_GT(greenAround(seen, NorthEastLow, 0.03), 0.6);
+}
+
+TEST_F(SweepTest, PlotMarksAreWhiteAndTurnMagentaUnderTheNextRevolutionsEraseLine)
+{
+    clsVessel &target = Vessels(2);
+    const QPointF mark = fromOwn(45, 0.265);
+    Sweep();
+    const int white = SeenPicture(screen()).countAround(mark, 0.03, colour::White);
+    EXPECT_GT(white, 10);
+
+    // The target moves away, as the run loop moves it: a grey trail where it was.
+    target.SetSpeed(5, true);
+    EraseTargetOnChart(2);
+    target.Lat(target.Lat() + 0.2f);
+    DisplayTargetonChart(2);
+    Sweep();
+    const SeenPicture seen = seenScreen();
+    // The erase lines are a degree apart, so a stray pixel of the mark may stay white.
+    EXPECT_LE(seen.countAround(mark, 0.03, colour::White), white / 10);
+    EXPECT_GE(seen.countAround(mark, 0.03, colour::Magenta), white * 8 / 10);
+    // The target now echoes and is plotted where it went.
+    EXPECT_GT(seen.countAround(QPointF(target.Lon(), target.Lat()), 0.05, colour::White), 10);
+}
+
+TEST_F(SweepTest, NoPlotMarksWithPlottingOff)
+{
+    PlotOn = false;
+    Sweep();
+    const SeenPicture seen = seenScreen();
+    EXPECT_EQ(seen.count(QPointF(0, 0), QPointF(2, 2), colour::White), 0);
+    EXPECT_GT(greenAround(seen, fromOwn(45, 0.263), 0.008), 0.5);
+}
+
+TEST_F(SweepTest, PlotIntervalPlotsTheFirstRevolutionThenWaitsForTheInterval)
+{
+    PlotInterval = 3;
+    const QPointF mark = fromOwn(45, 0.265);
+    Sweep();   // the first after the load plots
+    EXPECT_GT(SeenPicture(screen()).countAround(mark, 0.03, colour::White), 10);
+    EXPECT_NE(LastPlotTime, 0.0);
+
+    Sweep();   // three seconds later: not yet
+    EXPECT_EQ(SeenPicture(screen()).countAround(mark, 0.03, colour::White), 0);
+
+    clock.advance(3 * 60 * 1000);
+    Sweep();   // three minutes later
+    EXPECT_GT(SeenPicture(screen()).countAround(mark, 0.03, colour::White), 10);
+}
+
+struct Presentation {
+    const char *name;
+    std::int16_t headingMode;
+    std::int16_t courseUpReference;
+    double rotation;   // screen angle = true bearing - rotation
+};
+inline void PrintTo(const Presentation &p, std::ostream *os) { *os << p.name; }
+
+class PresentationTest : public SweepTest, public ::testing::WithParamInterface<Presentation> {};
+
+TEST_P(PresentationTest, HeadingLineAndEchoesAtTheirScreenAngles)
+{
+    const Presentation &p = GetParam();
+    HeadingMode = p.headingMode;
+    CourseUpReference = p.courseUpReference;
+    HeadingLineOn = true;
+    Sweep();
+    const SeenPicture seen = seenScreen();
+    const double course = OwnVessel->ActualCourse();   // 120
+    const double headingAngle = course - p.rotation;
+    const double r = CurrentRange->fRange;
+    EXPECT_GT(seen.lineCoverage(fromOwn(headingAngle, 0.05 * r), fromOwn(headingAngle, 0.95 * r), colour::Green),
+              0.95);
+    // The low land east of the own ship appears turned by the same rotation.
+    const double eastAngle = 90 - p.rotation;
+    EXPECT_GT(greenAround(seen, fromOwn(eastAngle, 0.35), 0.02), 0.6);
+    EXPECT_LT(greenAround(seen, fromOwn(eastAngle + 180, 0.6), 0.02), 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PresentationTest,
+                         ::testing::Values(Presentation{"NorthUp", 1, 0, 0}, Presentation{"HeadsUp", 2, 0, 120},
+                                           Presentation{"CourseUp", 3, 100, 100}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SweepTest, NoHeadingLineWhenSwitchedOff)
+{
+    Sweep();
+    const SeenPicture seen = seenScreen();
+    EXPECT_LT(seen.lineCoverage(fromOwn(120, 0.05), fromOwn(120, 0.7), colour::Green), 0.2);
+}
+
+struct RingCase {
+    const char *range;
+    std::vector<double> rings;   // nm
+};
+inline void PrintTo(const RingCase &c, std::ostream *os) { *os << c.range << " nm"; }
+
+class RingTest : public SweepTest, public ::testing::WithParamInterface<RingCase> {};
+
+TEST_P(RingTest, RingPointsLieAtTheRingDistances)
+{
+    useRange(QString::fromLatin1(GetParam().range));
+    RangeRingsOn = true;
+    Sweep();
+    const SeenPicture seen = seenScreen();
+    // The share of the water beams (one a degree, each drawing one point of every ring) with
+    // green at a distance.
+    auto coverage = [&](double distance, int reach) {
+        int hits = 0, all = 0;
+        for (double b = 0; b < 360; b += 1) {
+            if (!onWater(b))
+                continue;
+            ++all;
+            hits += seen.near(fromOwn(b, distance), colour::Green, reach) ? 1 : 0;
+        }
+        return static_cast<double>(hits) / all;
+    };
+    for (double ring : GetParam().rings) {
+        EXPECT_GT(coverage(ring, 1), 0.98) << "ring " << ring;
+        // Half way to the next ring there is none, only the odd speckle dot on the chart.
+        EXPECT_LT(coverage(ring - 0.5 * CurrentRange->fRingInterval, 0), 0.2) << "below ring " << ring;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RingTest,
+                         ::testing::Values(RingCase{"0.75", {0.25, 0.5}}, RingCase{"3", {0.5, 1.0, 1.5, 2.0, 2.5}}),
+                         [](const auto &info) { return info.index == 0 ? "Range075" : "Range3"; });
+
+TEST_F(SweepTest, VrmIsADotEachBeamAtItsDistance)
+{
+    VRM = 0.4f;
+    VRMOn = true;
+    Sweep();
+    const SeenPicture seen = seenScreen();
+    for (double b : WaterBearings)
+        EXPECT_TRUE(seen.near(fromOwn(b, 0.4), colour::Green)) << "bearing " << b;
+
+    VRMOn = false;
+    freshScreen();
+    Sweep();
+    const SeenPicture without = seenScreen();
+    int dots = 0;
+    for (double b : WaterBearings)
+        dots += without.near(fromOwn(b, 0.4), colour::Green, 0) ? 1 : 0;
+    EXPECT_LE(dots, 1);
+}
+
+TEST_F(SweepTest, EblIsDottedAtItsAngleFromTheHeading)
+{
+    EBLOn = true;
+    EBLAngle = 100;   // relative to the heading 120: true 220 in North-up
+    Sweep();
+    const SeenPicture seen = seenScreen();
+    const double dotted = seen.lineCoverage(fromOwn(220, 0.05), fromOwn(220, 0.7), colour::Green);
+    EXPECT_GT(dotted, 0.35);
+    EXPECT_LT(dotted, 0.7);
+    EXPECT_LT(seen.lineCoverage(fromOwn(230, 0.05), fromOwn(230, 0.7), colour::Green), 0.2);
+}
+
+struct Grounding {
+    const char *name;
+    QPointF place;
+    float speed;
+    bool tideLow;
+    const char *title;   // nullptr: no message
+};
+inline void PrintTo(const Grounding &g, std::ostream *os) { *os << g.name; }
+
+class GroundingTest : public SweepTest, public ::testing::WithParamInterface<Grounding> {};
+
+TEST_P(GroundingTest, MovingOwnShipOnLandRunsAground)
+{
+    const Grounding &g = GetParam();
+    placeOwnShip(g.place, g.speed);
+    TideLow = g.tideLow;
+    RangeRingsOn = true;
+    radar().setTimeFactorIndex(4);   // x 5
+    ASSERT_EQ(TimeFactor, 5);
+    frmVesselControls::instance().lblSpeed->setText(QStringLiteral("10.0"));
+
+    Sweep();
+    if (!g.title) {
+        EXPECT_TRUE(responder.messages().empty());
+        EXPECT_FLOAT_EQ(OwnVessel->ActualSpeed(), g.speed);
+        EXPECT_EQ(TimeFactor, 5);
+        return;
+    }
+    ASSERT_EQ(responder.messages().size(), 1u);
+    const platform::MessageRequest &m = responder.messages()[0];
+    EXPECT_EQ(m.text, GroundingText);
+    EXPECT_EQ(m.title, QString::fromLatin1(g.title));
+    EXPECT_EQ(m.icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(m.buttons, platform::MsgButtons::OK);
+    EXPECT_FLOAT_EQ(OwnVessel->ActualSpeed(), 0.0f);
+    EXPECT_FLOAT_EQ(OwnVessel->IntendedSpeed(), 0.0f);
+    EXPECT_EQ(frmVesselControls::instance().lblSpeed->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(TimeFactor, 1);
+    EXPECT_EQ(radar().cboTimefactor->currentText(), QStringLiteral("x 1"));
+    // The revolution went on after the message: the last beams drew their ring points.
+    EXPECT_TRUE(seenScreen().near(fromOwn(350, 0.25), colour::Green));
+
+    // Once stopped it is not aground again.
+    Sweep();
+    EXPECT_EQ(responder.messages().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, GroundingTest,
+    ::testing::Values(Grounding{"LowLand", EastLow, 10, false, "ON THE BEACH! C0E8F0"},
+                      Grounding{"HighLand", WestHigh, 10, false, "ON THE BEACH! A8E0F8"},
+                      Grounding{"DryingAtLowTide", SouthDrying, 10, true, "ON THE BEACH! C0D8D0"},
+                      Grounding{"DryingAtHighTide", SouthDrying, 10, false, nullptr},
+                      Grounding{"Water", Own, 10, true, nullptr},
+                      Grounding{"StoppedOnLand", EastLow, 0, false, nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SweepTest, PauseLeavesAHalfPaintedPictureAndTheNextRevolutionStartsAtBearingZero)
+{
+    RangeRingsOn = true;
+    const std::int64_t t0 = clock.tickCount();
+    clock.at(t0 + 1500, [] { Paused = true; });   // about bearing 176
+    Sweep();
+    EXPECT_LT(clock.tickCount() - t0, 1600);
+    SeenPicture half = seenScreen();
+    EXPECT_GT(greenAround(half, EastLow, 0.03), 0.6);           // bearing 090: painted
+    EXPECT_EQ(half.countAround(QPointF(0.70, 1.0), 0.02, colour::Green), 0);   // 270: not yet
+    EXPECT_TRUE(half.near(fromOwn(160, 0.25), colour::Green));
+    EXPECT_FALSE(half.near(fromOwn(230, 0.25), colour::Green));
+
+    Paused = false;
+    freshScreen();
+    const std::int64_t t1 = clock.tickCount();
+    clock.at(t1 + 255, [] { Paused = true; });   // about bearing 30
+    Sweep();
+    SeenPicture start = seenScreen();
+    EXPECT_TRUE(start.near(fromOwn(20, 0.25), colour::Green));
+    EXPECT_FALSE(start.near(fromOwn(160, 0.25), colour::Green));
+    EXPECT_LT(greenAround(start, EastLow, 0.03), 0.05);
+}
+
+TEST_F(SweepTest, RangeChangeMidRevolutionIsTakenAtTheEndOfTheBeam)
+{
+    const std::int64_t t0 = clock.tickCount();
+    // About bearing 117 the range goes to 1.5 nm, as the range controls do it.
+    clock.at(t0 + 1000, [] {
+        useRange(QStringLiteral("1.5"));
+        RangeChanged = true;
+    });
+    Sweep();
+    EXPECT_FALSE(RangeChanged);
+    const SeenPicture seen = seenScreen();
+    // Beams after the change reach 1.5 nm: the land 0.9 nm away on bearing 200 echoes.
+    EXPECT_GT(greenAround(seen, FarLow, 0.03), 0.5);
+}
+
+TEST_F(SweepTest, RunTimeErrorInTheSweepEndsTheProgramThroughTheFatalReport)
+{
+    SweepTable.clear();   // every lookup now fails: subscript out of range
+    EXPECT_THROW(Sweep(), platform::ProcessEnded);
+    ASSERT_TRUE(processEnd.ended());
+    ASSERT_EQ(responder.messages().size(), 1u);
+    const platform::MessageRequest &m = responder.messages()[0];
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("Error: Subscript out of range"))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.endsWith(QStringLiteral("\r\n occurred at Sweep\r\n"))) << m.text.toStdString();
+    EXPECT_EQ(m.title, QStringLiteral("Fatal Error"));
+    EXPECT_EQ(m.icon, platform::MsgIcon::Critical);
+}
+
+struct ChartTarget {
+    const char *name;
+    QPointF place;
+    float speed;
+    ColourValue afterErase;
+    float speedAfterPainting;
+};
+inline void PrintTo(const ChartTarget &c, std::ostream *os) { *os << c.name; }
+
+class ChartTargetTest : public SweepTest, public ::testing::WithParamInterface<ChartTarget> {};
+
+TEST_P(ChartTargetTest, TargetsArePaintedIntoTheChartAndErasedOnlyWhenMoving)
+{
+    const ChartTarget &c = GetParam();
+    clsVessel &v = Vessels(2);
+    v.Lon(static_cast<float>(c.place.x()));
+    v.Lat(static_cast<float>(c.place.y()));
+    v.SetSpeed(c.speed, true);
+    DisplayTargetonChart(2);
+    EXPECT_EQ(chart().colourAt(c.place.x(), c.place.y()), VesselRed);
+    EXPECT_FLOAT_EQ(v.ActualSpeed(), c.speedAfterPainting);
+    EXPECT_TRUE(responder.messages().empty());
+    // Radius: size 0.1 x chart width 2 x 0.2 from blips.txt = 0.04 nm.
+    EXPECT_EQ(chart().colourAt(c.place.x() + 0.03, c.place.y()), VesselRed);
+    EXPECT_NE(chart().colourAt(c.place.x() + 0.06, c.place.y()), VesselRed);
+
+    EraseTargetOnChart(2);
+    EXPECT_EQ(chart().colourAt(c.place.x(), c.place.y()), c.afterErase);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ChartTargetTest,
+                         ::testing::Values(ChartTarget{"MovingOnWater", QPointF(1.2, 0.8), 6, TrailGrey, 6},
+                                           ChartTarget{"StoppedOnWater", QPointF(1.2, 0.8), 0, VesselRed, 0},
+                                           // On land a target lies aground, silently, and stays painted.
+                                           ChartTarget{"MovingOnLand", EastLow, 6, VesselRed, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
