@@ -42,6 +42,7 @@ std::int16_t BlipExtent = 0;
 std::int16_t BlipWidth = 0;
 float BlipChartScale = 0.0f;
 
+QString HelpFile;
 QString ScenarioFile = QStringLiteral("default.tsd");
 QString ChartFile;
 float ChartWidth = 0.0f;
@@ -97,6 +98,7 @@ void resetGlobals()
     BlipExtent = 0;
     BlipWidth = 0;
     BlipChartScale = 0.0f;
+    HelpFile.clear();
     ScenarioFile = QStringLiteral("default.tsd");
     ChartFile.clear();
     ChartWidth = 0.0f;

@@ -49,6 +49,7 @@ extern std::int16_t BlipExtent;
 extern std::int16_t BlipWidth;
 extern float BlipChartScale;
 
+extern QString HelpFile;   // the program's help file
 extern QString ScenarioFile;
 extern QString ChartFile;
 extern float ChartWidth;

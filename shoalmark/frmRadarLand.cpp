@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -209,7 +210,7 @@ void frmRadarLand::buildControls()
     optManeuver->setChecked(true);
 
     // Time and scenario.
-    pnlControls2 = panel(client, 1600, 9200, 5800, 1900);
+    pnlControls2 = panel(client, 1600, 9200, 5800, 1800);   // Chart View: its two frames and a margin
     fraTime = frame(pnlControls2, QString(), 100, 50, 5600, 850);
     Label1 = label(fraTime, QStringLiteral("Time Factor"), 100, 120, 1300, 300);
     cboTimefactor = new QComboBox(fraTime);
@@ -523,9 +524,10 @@ void frmRadarLand::resizeEvent(QResizeEvent *event)
 
 QSizeF frmRadarLand::clientSizeTw() const
 {
-    // The client area is the window below its menu bar; taken from the window itself, so it is
-    // right also before the window is first shown (Qt lays out hidden windows only on showing).
-    return QSizeF(pixelsToTwips(width()), pixelsToTwips(height() - menuBar()->sizeHint().height()));
+    // Qt lays out a hidden window only when it is shown; the client area is needed before.
+    if (layout())
+        layout()->activate();
+    return QSizeF(widthTw(centralWidget()), heightTw(centralWidget()));
 }
 
 void frmRadarLand::Form_Resize()

@@ -30,8 +30,6 @@ using modShoalmarkCommon::AppFolder;
 
 namespace modShoalmarkLand {
 
-QString HelpFile;
-
 namespace {
 
 std::optional<QSize> g_screenOverride;

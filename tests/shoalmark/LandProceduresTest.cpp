@@ -165,3 +165,14 @@ TEST_F(ProceduresTest, EblSwitchShowsItsReadoutAndLeavesTheButtonsWhenSwitchedOf
     EXPECT_TRUE(w.cmdEBLClockwise->isEnabled());
     EXPECT_TRUE(w.cmdEBLCtrClock->isEnabled());
 }
+
+// The frame takes the window's size before the first scenario pans the chart in it, although
+// the window is not shown yet.
+TEST_F(ProceduresTest, ChartIsCentredOnTheOwnShipAtStartUp)
+{
+    loadLand();
+    QCoreApplication::processEvents();
+    const QPoint at = inFrame(OwnVessel->Lon(), OwnVessel->Lat());
+    EXPECT_GT(radar().picFrame->height(), 400);
+    EXPECT_LE((at - frameCentre()).manhattanLength(), 2) << at.x() << "," << at.y();
+}

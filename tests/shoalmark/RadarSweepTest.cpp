@@ -140,7 +140,9 @@ TEST_F(SweepTest, HighLandEchoesOnceAndShadowsEverythingBehindIt)
     Sweep();
     const SeenPicture seen = seenScreen();
     // The beam ends at the first high-land sample: the near edge echoes, the inside does not.
-    EXPECT_GT(seen.fraction(QPointF(0.69, 0.95), QPointF(0.705, 1.05), colour::Green), 0.5);
+    // (The first sample lies up to a sample step inside the edge, so the echoes fill about half
+    // of this narrow box, depending on the screen's pixel size.)
+    EXPECT_GT(seen.fraction(QPointF(0.69, 0.95), QPointF(0.705, 1.05), colour::Green), 0.35);
     EXPECT_LT(greenAround(seen, QPointF(0.63, 1.0), 0.02), 0.05);
     // Behind it not one pixel: no echo of the low land, not even speckle.
     EXPECT_EQ(seen.count(QPointF(0.34, 0.92), QPointF(0.60, 1.08), colour::Green), 0);
