@@ -45,6 +45,10 @@ case "$cmd" in
     run)
         prog=${2:-shoalmark}
         configure_and_build "$BUILD_ROOT" RelWithDebInfo
+        if [ ! -x "$BUILD_ROOT/bin/$prog" ]; then
+            echo "$prog is not built (yet): nothing to run" >&2
+            exit 1
+        fi
         exec "$BUILD_ROOT/bin/$prog"
         ;;
     test)

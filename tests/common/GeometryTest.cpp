@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QScreen>
+#include <QWidget>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -201,4 +203,15 @@ TEST(AppFolder, EndsWithASlash)
     EXPECT_EQ(AppFolder(), QStringLiteral("/tmp/x/"));
     overrideAppFolder(QString());
     EXPECT_EQ(AppFolder(), QCoreApplication::applicationDirPath() + '/');
+}
+
+TEST(CenterForm, PlacesTheWindowInTheMiddleOfTheScreen)
+{
+    QWidget window;
+    window.resize(300, 120);
+    window.move(0, 0);
+    CenterForm(window);
+    const QRect screen = window.screen()->geometry();
+    EXPECT_NEAR(window.frameGeometry().center().x(), screen.center().x(), 1);
+    EXPECT_NEAR(window.frameGeometry().center().y(), screen.center().y(), 1);
 }

@@ -1,7 +1,10 @@
+#include "support/ErrorNumber.h"
 #include "platform/Collection.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+
+using testsupport::errorOf;
 
 using platform::Collection;
 using platform::RuntimeError;
@@ -10,15 +13,6 @@ namespace {
 struct Item {
     int value;
 };
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
 } // namespace
 
 TEST(Collection, OneBasedWithKeys)

@@ -1,3 +1,4 @@
+#include "support/ErrorNumber.h"
 #include "platform/DrawingSurface.h"
 #include "platform/RuntimeError.h"
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace platform;
+using testsupport::errorOf;
 
 namespace {
 
@@ -47,16 +49,6 @@ std::set<std::pair<int, int>> pixelsOf(const QImage &image, ColourValue colour)
             if (fromQRgb(image.pixel(x, y)) == colour)
                 set.insert({x, y});
     return set;
-}
-
-int errorNumberOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
 }
 
 // A 600 x 600 radar-like surface: 20 nm across, north at the top, centre (0, 0).
@@ -168,14 +160,14 @@ TEST(DrawingSurface, RefusesBadValues)
 {
     DrawingSurface surface;
     surface.resize(20, 20);
-    EXPECT_EQ(errorNumberOf([&] { surface.setScaleWidth(0.0); }), err::InvalidPropertyValue);
-    EXPECT_EQ(errorNumberOf([&] { surface.setScaleHeight(std::nan("")); }), err::InvalidPropertyValue);
-    EXPECT_EQ(errorNumberOf([&] { surface.setDrawWidth(0); }), err::InvalidPropertyValue);
-    EXPECT_EQ(errorNumberOf([&] { surface.setDrawWidth(32768); }), err::InvalidPropertyValue);
-    EXPECT_EQ(errorNumberOf([&] { surface.drawLine(0, 0, std::nan(""), 1); }), err::Overflow);
-    EXPECT_EQ(errorNumberOf([&] { surface.drawPoint(std::numeric_limits<double>::infinity(), 1); }), err::Overflow);
-    EXPECT_EQ(errorNumberOf([&] { surface.drawCircle(5, 5, -1); }), err::InvalidProcedureCall);
-    EXPECT_EQ(errorNumberOf([&] { surface.loadPicture(QByteArray("not a picture")); }), err::InvalidPicture);
+    EXPECT_EQ(errorOf([&] { surface.setScaleWidth(0.0); }), err::InvalidPropertyValue);
+    EXPECT_EQ(errorOf([&] { surface.setScaleHeight(std::nan("")); }), err::InvalidPropertyValue);
+    EXPECT_EQ(errorOf([&] { surface.setDrawWidth(0); }), err::InvalidPropertyValue);
+    EXPECT_EQ(errorOf([&] { surface.setDrawWidth(32768); }), err::InvalidPropertyValue);
+    EXPECT_EQ(errorOf([&] { surface.drawLine(0, 0, std::nan(""), 1); }), err::Overflow);
+    EXPECT_EQ(errorOf([&] { surface.drawPoint(std::numeric_limits<double>::infinity(), 1); }), err::Overflow);
+    EXPECT_EQ(errorOf([&] { surface.drawCircle(5, 5, -1); }), err::InvalidProcedureCall);
+    EXPECT_EQ(errorOf([&] { surface.loadPicture(QByteArray("not a picture")); }), err::InvalidPicture);
     EXPECT_EQ(surface.drawWidth(), 1);
     EXPECT_DOUBLE_EQ(surface.scaleWidth(), 20.0);
 }

@@ -1,3 +1,4 @@
+#include "support/ErrorNumber.h"
 #include "platform/TextInput.h"
 
 #include "platform/RuntimeError.h"
@@ -11,6 +12,7 @@
 #include <vector>
 
 using namespace platform;
+using testsupport::errorOf;
 
 namespace {
 
@@ -26,16 +28,6 @@ protected:
     }
     QTemporaryDir dir;
 };
-
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 QStringList allLines(TextInput &in)
 {

@@ -1,3 +1,4 @@
+#include "support/ErrorNumber.h"
 #include "platform/TextOutput.h"
 
 #include "platform/RuntimeError.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace platform;
+using testsupport::errorOf;
 
 namespace {
 
@@ -37,16 +39,6 @@ protected:
     QString path(const QString &name) { return dir.filePath(name); }
     QTemporaryDir dir;
 };
-
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // Lowers the largest file size this process may write, so that writing fails part way.
 struct FileSizeLimit {

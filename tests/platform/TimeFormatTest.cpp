@@ -1,3 +1,4 @@
+#include "support/ErrorNumber.h"
 #include "platform/DateTime.h"
 #include "platform/RuntimeError.h"
 #include "platform/TimeFormat.h"
@@ -8,22 +9,13 @@
 #include <functional>
 
 using namespace platform;
+using testsupport::errorOf;
 
 namespace {
 
 double at(int h, int m, double s)
 {
     return (h * 3600 + m * 60 + s) / SecondsPerDay;
-}
-
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/ErrorNumber.h"
 #include "platform/RuntimeError.h"
 #include "platform/WholeNumber.h"
 
@@ -7,19 +8,9 @@
 #include <limits>
 
 using namespace platform;
+using testsupport::errorOf;
 
 namespace {
-
-template <typename F>
-int errorOf(F f)
-{
-    try {
-        f();
-    } catch (const RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 

@@ -1,3 +1,4 @@
+#include "support/ErrorNumber.h"
 #include "shoalmark/LandGlobals.h"
 #include "shoalmark/LandReadouts.h"
 #include "shoalmark/SweepTable.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace modShoalmarkLand;
+using testsupport::errorOf;
 
 namespace {
 class RangeReadouts : public LandReadouts {
@@ -34,16 +36,6 @@ clsRange scale(float range, float interval, std::int16_t rings)
     r.fRingInterval = interval;
     r.iRings = rings;
     return r;
-}
-
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const platform::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
 }
 
 class RangeTest : public ::testing::Test {
