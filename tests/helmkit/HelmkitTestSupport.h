@@ -4,6 +4,7 @@
 // browser or viewer, and answering the windows the library shows (the library has its own copy
 // of the dialog layer, out of reach of the test's responder, so its windows really open).
 
+#include "support/EnvSetting.h"
 #include "common/HelmkitBinding.h"
 #include "common/modShoalmarkCommon.h"
 
@@ -25,6 +26,8 @@
 #include <optional>
 #include <ostream>
 #include <unistd.h>
+
+using testsupport::EnvSetting;
 
 // Readable failure messages for Qt texts.
 inline void PrintTo(const QString &s, std::ostream *os)
@@ -68,32 +71,6 @@ struct BoundLibrary {
     }
 };
 
-// Sets (or with nothing, removes) an environment variable until the end of the scope.
-class EnvSetting {
-public:
-    EnvSetting(const char *name, const std::optional<QString> &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        if (value)
-            qputenv(name, QFile::encodeName(*value));
-        else
-            qunsetenv(name);
-    }
-    ~EnvSetting()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-    EnvSetting(const EnvSetting &) = delete;
-    EnvSetting &operator=(const EnvSetting &) = delete;
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 inline bool writeFile(const QString &path, const QByteArray &content, bool executable = false)
 {

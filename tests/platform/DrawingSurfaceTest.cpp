@@ -1,3 +1,4 @@
+#include "support/ImagePixels.h"
 #include "support/ErrorNumber.h"
 #include "platform/DrawingSurface.h"
 #include "platform/RuntimeError.h"
@@ -14,6 +15,8 @@
 #include <map>
 #include <set>
 #include <vector>
+
+using testsupport::pixelsOf;
 
 using namespace platform;
 using testsupport::errorOf;
@@ -39,16 +42,6 @@ std::map<ColourValue, int> colourCounts(const QImage &image)
         for (int x = 0; x < image.width(); ++x)
             ++counts[fromQRgb(image.pixel(x, y))];
     return counts;
-}
-
-std::set<std::pair<int, int>> pixelsOf(const QImage &image, ColourValue colour)
-{
-    std::set<std::pair<int, int>> set;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (fromQRgb(image.pixel(x, y)) == colour)
-                set.insert({x, y});
-    return set;
 }
 
 // A 600 x 600 radar-like surface: 20 nm across, north at the top, centre (0, 0).

@@ -1,3 +1,4 @@
+#include "support/EnvSetting.h"
 #include "platform/FileAssociation.h"
 
 #include <QDir>
@@ -8,33 +9,12 @@
 
 #include <optional>
 
+using testsupport::EnvSetting;
+
 using namespace platform;
 
 namespace {
 
-class EnvSetting {
-public:
-    EnvSetting(const char *name, const std::optional<QString> &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        if (value)
-            qputenv(name, QFile::encodeName(*value));
-        else
-            qunsetenv(name);
-    }
-    ~EnvSetting()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 bool writeFile(const QString &path, const QByteArray &content, bool executable = false)
 {

@@ -1,3 +1,4 @@
+#include "support/ImagePixels.h"
 #include "platform/SurfaceOverlays.h"
 #include "platform/RuntimeError.h"
 
@@ -8,6 +9,8 @@
 
 #include <memory>
 #include <set>
+
+using testsupport::pixelsOf;
 
 using namespace platform;
 
@@ -22,16 +25,6 @@ constexpr ColourValue Grey = 0x808080;
 QImage shown(DrawingSurface &surface)
 {
     return surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-std::set<std::pair<int, int>> pixelsOf(const QImage &image, ColourValue colour)
-{
-    std::set<std::pair<int, int>> set;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (fromQRgb(image.pixel(x, y)) == colour)
-                set.insert({x, y});
-    return set;
 }
 
 // A scope 300 x 300 pixels, 2 nm across (150 px a mile), north up, own ship at (0, 0).
