@@ -1,0 +1,222 @@
+// The save dialog's OK: its checks, the overwrite question, the files it writes and the scenario
+// it makes active. The rows are filled here as the Save menu item will fill them.
+#include "LandFixture.h"
+
+#include "shoalmark/ScenarioFile.h"
+#include "shoalmark/frmSaveScenario.h"
+
+#include "platform/NumberText.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace modShoalmarkLand;
+using platform::MsgIcon;
+using platform::MsgResult;
+
+namespace {
+
+class SaveScenarioTest : public landtest::LandFixture {
+protected:
+    void SetUp() override
+    {
+        LandFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        loadLand();
+    }
+
+    // The dialog with one row per vessel holding its present values.
+    frmSaveScenario &dialogWithRows()
+    {
+        frmSaveScenario &d = frmSaveScenario::instance();
+        for (int i = 1; i <= Vessels.Count(); ++i) {
+            EXPECT_TRUE(d.loadRow(i));
+            const auto at = static_cast<std::size_t>(i);
+            const clsVessel &v = Vessels(i);
+            d.lblVessel[at]->setText(QString(QChar(64 + i)) + QStringLiteral(" Medium vessel"));
+            d.txtLon[at]->setText(platform::plainNumberText(v.Lon(), QStringLiteral(".")));
+            d.txtLat[at]->setText(platform::plainNumberText(v.Lat(), QStringLiteral(".")));
+            d.txtCourse[at]->setText(platform::plainNumberText(v.ActualCourse(), QStringLiteral(".")));
+            d.txtSpeed[at]->setText(platform::plainNumberText(v.ActualSpeed(), QStringLiteral(".")));
+        }
+        return d;
+    }
+
+    QByteArray programFile(const QString &name)
+    {
+        QFile f(programFolder() + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    bool programFileExists(const QString &name) { return QFile::exists(programFolder() + name); }
+};
+
+} // namespace
+
+TEST_F(SaveScenarioTest, WritesTheScenarioAndItsDiscussionThenMakesItActive)
+{
+    frmSaveScenario &d = dialogWithRows();
+    ASSERT_EQ(d.rowCount(), 3);
+    d.txtFilename->setText(QStringLiteral("my harbour"));
+    d.txtDescription->setText(QStringLiteral("Harbour, at dusk"));
+    d.txtDiscussion->setPlainText(QStringLiteral("Watch the ferry.\nKeep clear."));
+    d.txtSpeed[2]->setText(QStringLiteral("12,5"));   // a comma is written as a point
+    d.cmdOK->click();
+
+    EXPECT_TRUE(responder.messages().empty()) << responder.lastMessage().text.toStdString();
+    EXPECT_EQ(programFile(QStringLiteral("my harbour.tsd")),
+              QByteArray("DESCRIPTION Harbour, at dusk\r\n"
+                         "CHART SPINE.GIF,0,2,2\r\n"
+                         "VESSEL 1,1,120,0,M\r\n"
+                         "VESSEL 1.2121,1.2121,0,12.5,M\r\n"
+                         "VESSEL 1.3889,1.3889,0,0,M\r\n"
+                         "RANGES 0.25,24,0.75\r\n"));
+    EXPECT_EQ(programFile(QStringLiteral("my harbour.dsc")), QByteArray("Watch the ferry.\r\nKeep clear.\r\n"));
+    EXPECT_FALSE(frmSaveScenario::isLoaded());
+    EXPECT_EQ(ScenarioFile, QStringLiteral("my harbour.tsd"));
+    EXPECT_EQ(Vessels(2).ActualSpeed(), 12.5f);
+    frmRadarLand &w = radar();
+    EXPECT_EQ(w.cboScenario->currentText(), QStringLiteral("Harbour, at dusk"));
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Quorvel Tessaran - HARBOUR, chart width 2")));
+}
+
+TEST_F(SaveScenarioTest, EmptyDiscussionIsWrittenToo)
+{
+    frmSaveScenario &d = dialogWithRows();
+    d.txtFilename->setText(QStringLiteral("quiet"));
+    d.cmdOK->click();
+    EXPECT_EQ(programFile(QStringLiteral("quiet.dsc")), QByteArray("\r\n"));
+    EXPECT_TRUE(programFile(QStringLiteral("quiet.tsd")).startsWith("DESCRIPTION \r\nCHART "));
+    EXPECT_EQ(Vessels.Count(), 3);   // the file written from an empty description loads again
+}
+
+TEST_F(SaveScenarioTest, RefusesBadEntriesWithTheirMessagesAndWritesNothing)
+{
+    const struct { const char *name; int row; const char *course; const char *speed; const char *message; } cases[] = {
+        {"", 1, "120", "0", "Enter a filename"},
+        {"x", 2, "360", "5", "Invalid course for vessel B Medium vessel"},
+        {"x", 1, "359.5", "5", "Invalid course for vessel A Medium vessel"},   // rounds to 360
+        {"x", 3, "-1", "5", "Invalid course for vessel C Medium vessel"},
+        {"x", 2, "10", "99.5", "Invalid speed for vessel B Medium vessel"},
+        {"x", 1, "10", "-0.5", "Invalid speed for vessel A Medium vessel"},
+        {"../outside", 1, "10", "5", "Enter a filename without a folder"},
+        {"sub/inner", 1, "10", "5", "Enter a filename without a folder"},
+    };
+    for (const auto &c : cases) {
+        responder.clear();
+        frmSaveScenario &d = dialogWithRows();
+        d.txtFilename->setText(QString::fromLatin1(c.name));
+        d.txtCourse[static_cast<std::size_t>(c.row)]->setText(QString::fromLatin1(c.course));
+        d.txtSpeed[static_cast<std::size_t>(c.row)]->setText(QString::fromLatin1(c.speed));
+        d.cmdOK->click();
+        ASSERT_EQ(responder.messages().size(), 1u) << c.message;
+        EXPECT_EQ(responder.lastMessage().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't save scenario yet"));
+        EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(frmSaveScenario::isLoaded());
+        EXPECT_FALSE(programFileExists(QStringLiteral("x.tsd")));
+        EXPECT_FALSE(QFile::exists(programFolder() + QStringLiteral("../outside.tsd")));
+        frmSaveScenario::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(SaveScenarioTest, EdgeValuesPassTheChecks)
+{
+    frmSaveScenario &d = dialogWithRows();
+    d.txtFilename->setText(QStringLiteral("edges"));
+    d.txtCourse[1]->setText(QStringLiteral("359.4"));
+    d.txtCourse[2]->setText(QStringLiteral("-0.4"));
+    d.txtSpeed[1]->setText(QStringLiteral("99"));
+    d.txtSpeed[3]->setText(QStringLiteral("12,5"));   // read as 12 by the check
+    d.cmdOK->click();
+    EXPECT_TRUE(responder.messages().empty());
+    EXPECT_TRUE(programFileExists(QStringLiteral("edges.tsd")));
+}
+
+TEST_F(SaveScenarioTest, AnExistingFileIsOverwrittenOnlyAfterYes)
+{
+    writeProgramFile(QStringLiteral("old.tsd"), "DESCRIPTION Old\r\nCHART spine.gif,0,2,2\r\nVESSEL 1,1,0,0,M\r\nRANGES 0.25,24,3\r\n");
+    frmSaveScenario &d = dialogWithRows();
+    d.txtFilename->setText(QStringLiteral("old"));
+    responder.answerMessage(MsgResult::No);
+    d.cmdOK->click();
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.lastMessage().text, QStringLiteral("File name old already exists. Do you want to overwrite it?"));
+    EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Quorvel Tessaran"));
+    EXPECT_EQ(responder.lastMessage().buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(responder.lastMessage().icon, MsgIcon::None);
+    EXPECT_TRUE(programFile(QStringLiteral("old.tsd")).startsWith("DESCRIPTION Old"));
+    EXPECT_TRUE(frmSaveScenario::isLoaded());
+
+    responder.answerMessage(MsgResult::Yes);
+    d.txtDescription->setText(QStringLiteral("New"));
+    d.cmdOK->click();
+    EXPECT_TRUE(programFile(QStringLiteral("old.tsd")).startsWith("DESCRIPTION New\r\n"));
+    EXPECT_FALSE(frmSaveScenario::isLoaded());
+}
+
+TEST_F(SaveScenarioTest, RangesAreTheFirstUnbrokenRunOfOfferedScales)
+{
+    const struct { const char *ranges; const char *choose; const char *written; } cases[] = {
+        {"3,24,6", nullptr, "RANGES 3,24,6"},
+        {"0.25,0.25,0.25", nullptr, "RANGES 0.25,0.25,0.25"},
+        {"0.5,1.5,0.75", "1.5", "RANGES 0.5,1.5,1.5"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        const QString file = QStringLiteral("band%1.tsd").arg(n);
+        writeProgramFile(file, QByteArray("DESCRIPTION Band\r\nCHART spine.gif,0,2,2\r\nVESSEL 1,1,0,0,M\r\nRANGES ")
+                                   + c.ranges + "\r\n");
+        ScenarioFile = file;
+        LoadScenario();
+        if (c.choose)
+            radar().mnuRadarRange_Click(RangeScales(QString::fromLatin1(c.choose)).iMenuSubscript);
+        frmSaveScenario &d = dialogWithRows();
+        d.txtFilename->setText(QStringLiteral("saved%1").arg(n));
+        d.cmdOK->click();
+        const QList<QByteArray> lines = programFile(QStringLiteral("saved%1.tsd").arg(n)).split('\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[lines.size() - 2], QByteArray(c.written) + "\r");
+        ++n;
+    }
+}
+
+TEST_F(SaveScenarioTest, CancelWritesNothing)
+{
+    frmSaveScenario &d = dialogWithRows();
+    d.txtFilename->setText(QStringLiteral("never"));
+    d.cmdCancel->click();
+    EXPECT_FALSE(frmSaveScenario::isLoaded());
+    EXPECT_FALSE(programFileExists(QStringLiteral("never.tsd")));
+    EXPECT_FALSE(programFileExists(QStringLiteral("never.dsc")));
+}
+
+TEST_F(SaveScenarioTest, AFailedWriteKeepsTheDialogAndLosesNothing)
+{
+    frmSaveScenario &d = dialogWithRows();
+    d.txtFilename->setText(QStringLiteral("blocked"));
+    // A folder in the way of the file: the write fails.
+    ASSERT_TRUE(QDir().mkpath(programFolder() + QStringLiteral("blocked.tsd")));
+    responder.answerMessage(MsgResult::Yes);   // "already exists", overwrite
+    d.cmdOK->click();
+    EXPECT_TRUE(frmSaveScenario::isLoaded());
+    EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't save scenario"));
+    EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Critical);
+    EXPECT_EQ(d.txtFilename->text(), QStringLiteral("blocked"));
+    EXPECT_EQ(ScenarioFile, QStringLiteral("default.tsd"));
+}
+
+TEST_F(SaveScenarioTest, RowsArePlacedBelowEachOther)
+{
+    frmSaveScenario &d = frmSaveScenario::instance();
+    EXPECT_EQ(d.rowCount(), 1);
+    EXPECT_EQ(d.lblVessel[1]->text(), QStringLiteral("Vessel A"));
+    ASSERT_TRUE(d.loadRow(3));
+    EXPECT_EQ(d.rowCount(), 3);
+    for (std::size_t i = 2; i <= 3; ++i) {
+        EXPECT_NEAR(d.lblVessel[i]->y() - d.lblVessel[i - 1]->y(), 1.2 * d.lblVessel[i - 1]->height(), 1);
+        EXPECT_EQ(d.txtCourse[i]->y() - d.txtCourse[i - 1]->y(), d.lblVessel[i]->y() - d.lblVessel[i - 1]->y());
+    }
+    EXPECT_FALSE(d.loadRow(7));
+}
