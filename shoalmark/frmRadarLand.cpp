@@ -477,8 +477,9 @@ void frmRadarLand::mnuVesselControls_Click()
         return;
     // Owned by the main window, so it stays above it.
     if (controls.parentWidget() != this) {
+        const QPoint at = controls.pos();
         controls.setParent(this, controls.windowFlags() | Qt::Tool);
-        controls.Form_Load();
+        controls.move(at);
     }
     controls.show();
 }

@@ -8,6 +8,7 @@
 #include "platform/WidgetTwips.h"
 
 #include <QGridLayout>
+#include <QLayout>
 
 using namespace modShoalmarkLand;
 
@@ -51,6 +52,18 @@ frmVesselControls::frmVesselControls()
 void frmVesselControls::Form_Load()
 {
     const frmRadarLand &main = frmRadarLand::instance();
+    // The captions first, so that the window has its final size when it is placed.
+    cmdCourseMinus10->setText(QStringLiteral("-10"));
+    cmdCourseMinus1->setText(QStringLiteral("-1"));
+    cmdCoursePlus1->setText(QStringLiteral("+1"));
+    cmdCoursePlus10->setText(QStringLiteral("+10"));
+    cmdSpeedMinus5->setText(QStringLiteral("-5 kt"));
+    cmdSpeedMinus1->setText(QStringLiteral("-1 kt"));
+    cmdSpeedPlus1->setText(QStringLiteral("+1 kt"));
+    cmdSpeedPlus5->setText(QStringLiteral("+5 kt"));
+    ensurePolished();
+    if (layout())
+        layout()->activate();
     adjustSize();
     const QRect mainFrame = main.frameGeometry();
     const int clientWidth = main.width();
@@ -62,14 +75,6 @@ void frmVesselControls::Form_Load()
     }
     lblCourse->setText(platform::formatNumber(OrderedCourse, QStringLiteral("000")));
     lblSpeed->setText(platform::formatNumber(OrderedSpeed, QStringLiteral("0.0")) + QStringLiteral(" kt"));
-    cmdCourseMinus10->setText(QStringLiteral("-10"));
-    cmdCourseMinus1->setText(QStringLiteral("-1"));
-    cmdCoursePlus1->setText(QStringLiteral("+1"));
-    cmdCoursePlus10->setText(QStringLiteral("+10"));
-    cmdSpeedMinus5->setText(QStringLiteral("-5 kt"));
-    cmdSpeedMinus1->setText(QStringLiteral("-1 kt"));
-    cmdSpeedPlus1->setText(QStringLiteral("+1 kt"));
-    cmdSpeedPlus5->setText(QStringLiteral("+5 kt"));
 }
 
 void frmVesselControls::SetVessel(std::int16_t iCourse, float fSpeed)
