@@ -2,7 +2,6 @@
 // the shipped default scenario at each of the eight range scales: the work a revolution costs
 // on top of its 3.06 s of pacing. Run from the build: the program folder is ../bin.
 #include "shoalmark/LandGlobals.h"
-#include "shoalmark/LandWindowReadouts.h"
 #include "shoalmark/frmRadarLand.h"
 #include "shoalmark/modShoalmarkLand.h"
 
@@ -49,16 +48,8 @@ void startOnce()
     modShoalmarkCommon::overrideAppFolder(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"))
                                               .absolutePath());
     ReadBlips();
-    installWindowReadouts();
-    frmRadarLand &w = frmRadarLand::instance();
-    SetupRanges();
-    ScenarioFile = QStringLiteral("default.tsd");
-    LoadScenario();
-    w.show();
-    for (int i = 1; i <= Vessels.Count(); ++i)
-        if (i != OwnVesselIndex)
-            DisplayTargetonChart(static_cast<std::int16_t>(i));
-    w.SetupCHARTVIEW();
+    LoadSimulation(QStringLiteral("default.tsd"));
+    ShowSimulation();
     HeadingMode = 2;   // the run loop starts in Heads-up
 }
 

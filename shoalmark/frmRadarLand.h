@@ -242,4 +242,6 @@ private:
     void connectHandlers();
     void LayoutForView();
     QSizeF clientSizeTw() const;
+    // The press of an EBL or VRM hold button: repeats the action while held, when switched on.
+    void startHold(bool on, std::int32_t action);
 };

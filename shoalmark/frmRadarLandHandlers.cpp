@@ -243,45 +243,20 @@ void frmRadarLand::cmdVRM_Click()
     picScreen->setFocus();
 }
 
-void frmRadarLand::cmdEBLClockwise_MouseDown()
+void frmRadarLand::startHold(bool on, std::int32_t action)
 {
-    if (EBLOn) {
+    if (on) {
         HoldTicks = 0;
-        HoldAction = 3;
+        HoldAction = action;
         tmrUtility.start();
     }
     picScreen->setFocus();
 }
 
-void frmRadarLand::cmdEBLCtrClock_MouseDown()
-{
-    if (EBLOn) {
-        HoldTicks = 0;
-        HoldAction = 4;
-        tmrUtility.start();
-    }
-    picScreen->setFocus();
-}
-
-void frmRadarLand::cmdVRMIn_MouseDown()
-{
-    if (VRMOn) {
-        HoldTicks = 0;
-        HoldAction = 1;
-        tmrUtility.start();
-    }
-    picScreen->setFocus();
-}
-
-void frmRadarLand::cmdVRMOut_MouseDown()
-{
-    if (VRMOn) {
-        HoldTicks = 0;
-        HoldAction = 2;
-        tmrUtility.start();
-    }
-    picScreen->setFocus();
-}
+void frmRadarLand::cmdEBLClockwise_MouseDown() { startHold(EBLOn, 3); }
+void frmRadarLand::cmdEBLCtrClock_MouseDown() { startHold(EBLOn, 4); }
+void frmRadarLand::cmdVRMIn_MouseDown() { startHold(VRMOn, 1); }
+void frmRadarLand::cmdVRMOut_MouseDown() { startHold(VRMOn, 2); }
 
 void frmRadarLand::cmdEBL_MouseUp()
 {

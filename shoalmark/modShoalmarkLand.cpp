@@ -108,19 +108,7 @@ void Main()
         const double t0 = now();
         frmSplash::instance().show();
 
-        RadarScale = 1.0f;
-        SweepStep = 1.0f;
-        TimeFactor = 1;
-        RangeRingsOn = true;
-        PlotOn = true;
-        PlotInterval = 0;
-        TideLow = false;
-
-        installWindowReadouts();
-        frmRadarLand::instance();
-        SetupRanges();
-        ScenarioFile = QStringLiteral("default.tsd");
-        LoadScenario();
+        LoadSimulation(QStringLiteral("default.tsd"));
 
         // The splash stays until 4 seconds have passed since the start; wait in the event loop.
         while (now() - t0 < SplashDays) {
@@ -129,13 +117,35 @@ void Main()
         }
         frmSplash::unload();
 
-        main().show();
-        for (int i = 1; i <= Vessels.Count(); ++i)
-            if (i != OwnVesselIndex)
-                DisplayTargetonChart(static_cast<std::int16_t>(i));
-        main().SetupCHARTVIEW();
+        ShowSimulation();
         RunSimulation();
     });
+}
+
+void LoadSimulation(const QString &scenarioFile)
+{
+    RadarScale = 1.0f;
+    SweepStep = 1.0f;
+    TimeFactor = 1;
+    RangeRingsOn = true;
+    PlotOn = true;
+    PlotInterval = 0;
+    TideLow = false;
+
+    installWindowReadouts();
+    frmRadarLand::instance();
+    SetupRanges();
+    ScenarioFile = scenarioFile;
+    LoadScenario();
+}
+
+void ShowSimulation()
+{
+    main().show();
+    for (int i = 1; i <= Vessels.Count(); ++i)
+        if (i != OwnVesselIndex)
+            DisplayTargetonChart(static_cast<std::int16_t>(i));
+    main().SetupCHARTVIEW();
 }
 
 void RunSimulation()

@@ -12,6 +12,11 @@ namespace modShoalmarkLand {
 
 // Program entry; returns when the run loop first returns (the user paused).
 void Main();
+// The steps of Main between the splash and the run loop: the start values, the main window,
+// the range scales and the scenario; then the window shown with the targets on the chart, in
+// Chart View.
+void LoadSimulation(const QString &scenarioFile);
+void ShowSimulation();
 // Runs passes until Paused is set, then returns.
 void RunSimulation();
 // Unloads the windows and ends the process.

@@ -12,7 +12,6 @@
 
 #include "shoalmark/LandGlobals.h"
 #include "shoalmark/LandReadouts.h"
-#include "shoalmark/LandWindowReadouts.h"
 #include "shoalmark/frmRadarLand.h"
 #include "shoalmark/modShoalmarkLand.h"
 
@@ -151,25 +150,9 @@ protected:
     // the chart, Chart View. The simulation is then ready for Sweep or RunSimulation.
     void loadLand(const QString &scenario = QStringLiteral("default.tsd"))
     {
-        using namespace modShoalmarkLand;
-        ReadBlips();
-        RadarScale = 1.0f;
-        SweepStep = 1.0f;
-        TimeFactor = 1;
-        RangeRingsOn = true;
-        PlotOn = true;
-        PlotInterval = 0;
-        TideLow = false;
-        installWindowReadouts();
-        frmRadarLand &w = frmRadarLand::instance();
-        SetupRanges();
-        ScenarioFile = scenario;
-        LoadScenario();
-        w.show();
-        for (int i = 1; i <= Vessels.Count(); ++i)
-            if (i != OwnVesselIndex)
-                DisplayTargetonChart(static_cast<std::int16_t>(i));
-        w.SetupCHARTVIEW();
+        modShoalmarkLand::ReadBlips();
+        modShoalmarkLand::LoadSimulation(scenario);
+        modShoalmarkLand::ShowSimulation();
     }
 
     // Runs Main; true when it ended the process (the stack unwound with ProcessEnded), false
