@@ -1,6 +1,6 @@
 // Entry point of the benchmarks: the programs' application object (offscreen unless a platform
 // is chosen), then Google Benchmark.
-#include "platform/Application.h"
+#include "platform/widgets/Application.h"
 
 #include <benchmark/benchmark.h>
 

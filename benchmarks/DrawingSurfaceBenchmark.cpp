@@ -1,6 +1,6 @@
 // The drawing surface's cost per call, on a 600 x 600 radar screen: the land sweep reads
 // about 36,000 chart pixels and draws thousands of short lines and points a revolution.
-#include "platform/DrawingSurface.h"
+#include "platform/widgets/DrawingSurface.h"
 
 #include <QPainter>
 

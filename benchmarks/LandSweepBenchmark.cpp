@@ -1,7 +1,7 @@
 // One revolution of the land radar's beam, unpaced (a test clock makes every wait instant), on
 // the shipped default scenario at each of the eight range scales: the work a revolution costs
 // on top of its 3.06 s of pacing. Run from the build: the program folder is ../bin.
-#include "shoalmark/LandGlobals.h"
+#include "shoalmark/model/LandGlobals.h"
 #include "shoalmark/frmRadarLand.h"
 #include "shoalmark/modShoalmarkLand.h"
 
@@ -58,7 +58,7 @@ void BM_LandSweepRevolution(benchmark::State &state)
     platform::setClock(&testClock);
     startOnce();
     CurrentRange = &RangeScales(static_cast<int>(state.range(0)) + 1);
-    CurrentRange->SetupRange();
+    CurrentRange->SetupRange(SweepStep);
     PositionScreen();
     SetupRadarScreen();
     for (auto _ : state)

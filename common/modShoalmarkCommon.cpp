@@ -10,22 +10,12 @@ namespace modShoalmarkCommon {
 QString BearingMode;
 
 namespace {
-constexpr double DegToRad = 0.01745329251994;
 constexpr float DegToRadSingle = 0.017453292f;
 
 QString &appFolderOverride()
 {
     static QString folder;
     return folder;
-}
-
-float wrapDegrees(float a)
-{
-    if (a >= 360.0f)
-        a -= 360.0f;
-    if (a < 0.0f)
-        a += 360.0f;
-    return a;
 }
 
 float sinDeg(float degrees)
@@ -41,6 +31,24 @@ float cosDeg(float degrees)
 void resetGlobals()
 {
     BearingMode.clear();
+}
+
+float wrapDegrees(float a)
+{
+    if (a >= 360.0f)
+        a -= 360.0f;
+    if (a < 0.0f)
+        a += 360.0f;
+    return a;
+}
+
+int wrapDegrees(int a)
+{
+    if (a >= 360)
+        a -= 360;
+    if (a < 0)
+        a += 360;
+    return a;
 }
 
 void VectorEndPoint(const VesselPosition &start, VesselPosition &end, float bearing, double distance)
@@ -86,9 +94,7 @@ std::int16_t GetVector(const VesselPosition &from, const VesselPosition &to, flo
     if (dN >= 0 && dE < 0)
         b += 270.0f;
     // Single precision can round a bearing just short of north up to 360.
-    if (b >= 360.0f)
-        b -= 360.0f;
-    bearing = b;
+    bearing = wrapDegrees(b);
     return 0;
 }
 
@@ -138,9 +144,7 @@ void SolveRelativeMotion(float targetCourse, float targetSpeed, float ownCourse,
         cpa = std::fabs(targetRange * sinDeg(e));
         timeOfCpa = timeBase + (static_cast<double>(targetRange) * cosDeg(e) / relSpeed) * 60.0;
 
-        float f = targetBearing + 180.0f;
-        if (f >= 360.0f)
-            f -= 360.0f;
+        const float f = wrapDegrees(targetBearing + 180.0f);
         float bc = sinDeg(dirRel - f) > 0.0f ? dirRel + 90.0f : dirRel - 90.0f;
         bcpa = wrapDegrees(bc);
 

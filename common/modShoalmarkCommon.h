@@ -1,5 +1,6 @@
 #pragma once
-// Plane geometry shared by both simulators, and a few small procedures for their windows.
+// Plane geometry shared by both simulators, and the program folder. The window helpers of the
+// group are in common/widgets/modShoalmarkCommonWindows.h.
 // Positions are nautical miles on a flat plane; bearings and courses degrees true, clockwise
 // from north.
 
@@ -7,9 +8,6 @@
 
 #include <QString>
 #include <cstdint>
-
-class QLineEdit;
-class QWidget;
 
 namespace modShoalmarkCommon {
 
@@ -19,6 +17,14 @@ extern QString BearingMode;
 
 // Puts every global of the group back to its start value.
 void resetGlobals();
+
+// Degrees to radians, as the programs convert courses and bearings.
+constexpr double DegToRad = 0.01745329251994;
+
+// An angle brought into 0..<360 by one correction each way: 360 taken off when it is 360 or
+// more, then 360 added when it is negative (so only angles within one turn of the range).
+float wrapDegrees(float degrees);
+int wrapDegrees(int degrees);
 
 // The point reached from start along bearing (degrees) for distance (nm).
 void VectorEndPoint(const VesselPosition &start, VesselPosition &end, float bearing, double distance);
@@ -33,15 +39,9 @@ void SolveRelativeMotion(float targetCourse, float targetSpeed, float ownCourse,
                          float targetBearing, float targetRange, double timeBase,
                          float &cpa, float &bcpa, float &srm, float &drm, double &timeOfCpa);
 
-// The keystroke filter of numeric text boxes: the key code to let through, or 0 to drop it.
-std::int16_t FilterNumericKey(std::int16_t keyAscii, const QLineEdit &box, bool signAllowed, bool pointAllowed);
-
 // The running program's folder, ending in "/".
 QString AppFolder();
 // Makes AppFolder answer another folder (tests; empty restores the program's own).
 void overrideAppFolder(const QString &folder);
-
-// Places a window in the middle of the screen.
-void CenterForm(QWidget &window);
 
 } // namespace modShoalmarkCommon

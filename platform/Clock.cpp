@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 namespace platform {
@@ -111,6 +112,14 @@ void ManualClock::moveTo(std::int64_t tick)
         action();
     }
     m_tick = std::max(m_tick, tick);
+}
+
+void waitUntilElapsed(double since, double days)
+{
+    while (now() - since < days) {
+        const double remainingMs = (days - (now() - since)) * SecondsPerDay * 1000.0;
+        waitUntilTick(tickCount() + std::max<std::int64_t>(1, std::llround(remainingMs)));
+    }
 }
 
 } // namespace platform

@@ -28,6 +28,10 @@ inline std::int64_t tickCount() { return clock().tickCount(); }
 inline double now() { return clock().now(); }
 inline void waitUntilTick(std::int64_t deadline) { clock().waitUntilTick(deadline); }
 
+// Waits in the event loop until `days` have passed since the date-time `since` (a splash that
+// stays until a few seconds have passed since the start).
+void waitUntilElapsed(double since, double days);
+
 // A clock for tests: time stands still until advance() or a wait moves it. Actions scheduled
 // with at() run when the time reaches them (from advance() or a wait), in time order.
 class ManualClock : public Clock {

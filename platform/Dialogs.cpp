@@ -1,128 +1,34 @@
 #include "platform/Dialogs.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPointer>
-#include <QWidget>
+#include <QCoreApplication>
+
+#include <cstdio>
 
 namespace platform {
 
 namespace {
 
-QMessageBox::StandardButtons standardButtons(MsgButtons b)
-{
-    switch (b) {
-    case MsgButtons::OK: return QMessageBox::Ok;
-    case MsgButtons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
-    }
-    return QMessageBox::Ok;
-}
-
-QMessageBox::Icon standardIcon(MsgIcon i)
-{
-    switch (i) {
-    case MsgIcon::None: return QMessageBox::NoIcon;
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Information: return QMessageBox::Information;
-    }
-    return QMessageBox::NoIcon;
-}
-
-MsgResult resultOf(int button)
-{
-    switch (button) {
-    case QMessageBox::Ok: return MsgResult::OK;
-    case QMessageBox::Cancel: return MsgResult::Cancel;
-    case QMessageBox::Abort: return MsgResult::Abort;
-    case QMessageBox::Retry: return MsgResult::Retry;
-    case QMessageBox::Ignore: return MsgResult::Ignore;
-    case QMessageBox::Yes: return MsgResult::Yes;
-    case QMessageBox::No: return MsgResult::No;
-    default: return MsgResult::Cancel;   // closed with Escape or the title bar
-    }
-}
-
-// Ends a local event loop when the watched window is hidden, closed or destroyed.
-class HideWatcher : public QObject {
-public:
-    HideWatcher(QWidget &w, QEventLoop &loop) : m_loop(loop) { w.installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Hide || e->type() == QEvent::Close)
-            m_loop.quit();
-        return false;
-    }
-
-private:
-    QEventLoop &m_loop;
-};
-
-class DesktopResponder : public Responder {
+// Without a desktop (a program or test that shows no windows) a message is written to the
+// error stream and answered with its first button; input and file dialogs count as cancelled.
+class UnattendedResponder : public Responder {
 public:
     MsgResult message(const MessageRequest &r) override
     {
-        // The programs break lines with CR LF or a bare CR; the box breaks at LF.
-        QString text = r.text;
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        QMessageBox box(standardIcon(r.icon), r.title, text, standardButtons(r.buttons));
-        box.setTextFormat(Qt::PlainText);
-        return resultOf(box.exec());
+        std::fprintf(stderr, "%s: %s\n", qPrintable(r.title), qPrintable(r.text));
+        return firstButton(r.buttons);
     }
-
-    std::optional<QString> input(const InputRequest &r) override
-    {
-        bool ok = false;
-        const QString text = QInputDialog::getText(nullptr, r.title, r.prompt, QLineEdit::Normal,
-                                                   r.defaultText, &ok);
-        if (!ok)
-            return std::nullopt;
-        return text;
-    }
-
-    std::optional<QString> saveFile(const SaveFileRequest &r) override
-    {
-        QFileDialog dialog(nullptr, r.title, r.folder, r.filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(r.defaultSuffix);
-        if (!r.fileName.isEmpty())
-            dialog.selectFile(r.fileName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().constFirst();
-    }
-
-    void showModal(QWidget &window) override
-    {
-        QPointer<QWidget> guard(&window);
-        const Qt::WindowModality before = window.windowModality();
-        if (!window.isVisible())
-            window.setWindowModality(Qt::ApplicationModal);
-        QEventLoop loop;
-        HideWatcher watcher(window, loop);
-        QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
-        window.show();
-        window.raise();
-        window.activateWindow();
-        if (guard && guard->isVisible())
-            loop.exec();
-        if (guard) {
-            guard->removeEventFilter(&watcher);
-            guard->setWindowModality(before);
-        }
-    }
+    std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+    std::optional<QString> saveFile(const SaveFileRequest &) override { return std::nullopt; }
+    void showModal(QWidget &) override {}
 };
 
 Responder *&installed()
+{
+    static Responder *r = nullptr;
+    return r;
+}
+
+Responder *&fallback()
 {
     static Responder *r = nullptr;
     return r;
@@ -141,15 +47,35 @@ QString resolvedTitle(const QString &given)
 
 } // namespace
 
+MsgResult firstButton(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OK:
+    case MsgButtons::OKCancel: return MsgResult::OK;
+    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::YesNo: return MsgResult::Yes;
+    case MsgButtons::RetryCancel: return MsgResult::Retry;
+    }
+    return MsgResult::OK;
+}
+
 void setResponder(Responder *r)
 {
     installed() = r;
 }
 
+void setDefaultResponder(Responder *r)
+{
+    fallback() = r;
+}
+
 Responder &responder()
 {
-    static DesktopResponder desktop;
-    return installed() ? *installed() : desktop;
+    static UnattendedResponder unattended;
+    if (installed())
+        return *installed();
+    return fallback() ? *fallback() : unattended;
 }
 
 void setProgramTitle(const QString &t)

@@ -1,7 +1,9 @@
 #pragma once
 // Message box, input box, save-file dialog and modal showing of a window. Every one of them goes
 // through one replaceable responder, so a test reads each message and answers it without a
-// window ever blocking. Without a responder of its own the program gets the desktop one.
+// window ever blocking. Without a responder of its own a program gets the default one: the
+// desktop's once the widget layer is installed (platform/widgets/DesktopDialogs.h), otherwise
+// one that writes each message to the error stream and answers it with its first button.
 
 #include <QString>
 #include <optional>
@@ -13,6 +15,9 @@ namespace platform {
 enum class MsgButtons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// The button a box answers with when it is only acknowledged (Enter): OK, Abort, Yes or Retry.
+MsgResult firstButton(MsgButtons buttons);
 
 struct MessageRequest {
     QString text;
@@ -47,8 +52,10 @@ public:
     virtual void showModal(QWidget &window) = 0;
 };
 
-// Installs a responder (not owned); nullptr gives back the desktop responder.
+// Installs a responder (not owned); nullptr gives back the default responder.
 void setResponder(Responder *responder);
+// The responder used while none is installed (not owned); nullptr: the unattended one.
+void setDefaultResponder(Responder *responder);
 Responder &responder();
 
 // The title of message and input boxes that name none.

@@ -1,9 +1,9 @@
 #include "shoalmark/LandWindowReadouts.h"
 
-#include "shoalmark/LandReadouts.h"
+#include "shoalmark/model/LandReadouts.h"
 #include "shoalmark/frmRadarLand.h"
 
-#include "common/frmManeuver.h"
+#include "common/widgets/frmManeuver.h"
 
 namespace modShoalmarkLand {
 

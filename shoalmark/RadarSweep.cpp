@@ -2,8 +2,7 @@
 // paints land and vessel echoes, sea speckle, ring points, the VRM, the EBL and the heading line
 // onto the radar screen. Also the vessels painted into the chart, the own ship on the chart and
 // the bearing scale around the screen.
-#include "shoalmark/ErrorTrap.h"
-#include "shoalmark/SweepTable.h"
+#include "shoalmark/model/SweepTable.h"
 #include "shoalmark/frmRadarLand.h"
 #include "shoalmark/frmVesselControls.h"
 #include "shoalmark/modShoalmarkLand.h"
@@ -20,6 +19,7 @@
 #include <cmath>
 
 using namespace platform;
+using modShoalmarkCommon::wrapDegrees;
 
 namespace modShoalmarkLand {
 
@@ -78,9 +78,7 @@ void Sweep()
         const int C = roundEven(OwnVessel->ActualCourse());
         int Q = 0;
         if (HeadingMode == 3) {
-            Q = C - CourseUpReference;
-            if (Q < 0)
-                Q += 360;
+            Q = wrapDegrees(C - CourseUpReference);
         }
 
         bool plotNow = false;
@@ -126,9 +124,7 @@ void Sweep()
         else if (HeadingMode == 3)
             E = static_cast<float>(361 - CourseUpReference);
         for (int i = 0; i < 5; ++i) {
-            E += 1;
-            if (E >= 360)
-                E -= 360;
+            E = wrapDegrees(E + 1);
             eraseLine(screen, ownLon, ownLat, E, outerWidth);
         }
 
@@ -154,9 +150,7 @@ void Sweep()
                     screen.drawLine(ownLon, ownLat, ownLon + ce / 0.001, ownLat + cn / 0.001, colour::Green);
                 }
             } else {
-                float sigma = HeadingMode == 2 ? b - C : b - CourseUpReference;
-                if (sigma < 0)
-                    sigma += 360;
+                const float sigma = wrapDegrees(HeadingMode == 2 ? b - C : b - CourseUpReference);
                 LookupSweepPoint(sigma, sn, se);
                 if (HeadingMode == 2) {
                     if (sigma == 0 && HeadingLineOn) {
@@ -238,25 +232,21 @@ void Sweep()
                     A = EBLAngle + C;
                 else if (HeadingMode == 3)
                     A = EBLAngle + Q;
-                if (A >= 360)
-                    A -= 360;
+                A = wrapDegrees(A);
                 if (northUp)
                     T = A;
                 else if (HeadingMode == 2)
                     T = C + A;
                 else
                     T = CourseUpReference + A;
-                if (T >= 360)
-                    T -= 360;
+                T = wrapDegrees(T);
                 if (T == roundEven(b))
                     DrawBearingLine(static_cast<float>(A), true, false);
             }
 
             screen.setDrawWidth(2);
             eraseLine(screen, ownLon, ownLat, E, outerWidth);
-            E += 1;
-            if (E >= 360)
-                E -= 360;
+            E = wrapDegrees(E + 1);
             screen.drawPoint(ownLon, ownLat, colour::Green);
 
             if (b == 6 && HeadingLineOn) {
@@ -340,9 +330,7 @@ void DisplayMyPositionOnChart()
         OwnVessel = &Vessels(OwnVesselIndex);
         const double s = chart.scaleWidth() * 0.003;
         const VesselPosition own{OwnVessel->Lat(), OwnVessel->Lon()};
-        float astern = OwnVessel->ActualCourse() - 180;
-        if (astern < 0)
-            astern += 360;
+        const float astern = wrapDegrees(OwnVessel->ActualCourse() - 180);
         VesselPosition track;
         modShoalmarkCommon::VectorEndPoint(own, track, astern, s);
         chart.setAutoRedraw(true);

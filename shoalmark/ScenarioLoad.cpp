@@ -1,6 +1,5 @@
 // Loading a scenario into the running program, and the chart and screen scales that follow.
-#include "shoalmark/ErrorTrap.h"
-#include "shoalmark/ScenarioFile.h"
+#include "shoalmark/model/ScenarioFile.h"
 #include "shoalmark/frmRadarLand.h"
 #include "shoalmark/frmVesselControls.h"
 #include "shoalmark/modShoalmarkLand.h"
@@ -13,10 +12,6 @@
 using namespace platform;
 
 namespace modShoalmarkLand {
-
-namespace {
-constexpr ColourValue OwnShipButtonColour = 14841454;   // red 110, green 118, blue 226
-}
 
 void LoadScenario()
 {
@@ -35,13 +30,13 @@ void LoadScenario()
         OwnVessel = nullptr;
         while (Vessels.Count() > 0)
             Vessels.Remove(1);
-        for (int i = static_cast<int>(w.lblVessel.size()) - 1; i > 1; --i)
+        for (int i = w.lblVessel.upper(); i > 1; --i)
             w.unloadVesselLabel(i);
 
         w.imgVRM->setPixmap(w.imgRedLight.pixmap(24, 24));
         w.imgEBL->setPixmap(w.imgRedLight.pixmap(24, 24));
         for (int i = 1; i <= 6; ++i)
-            w.cmdVessel[static_cast<std::size_t>(i)]->setEnabled(false);
+            w.cmdVessel[i]->setEnabled(false);
 
         for (const ScenarioVessel &sv : scenario.vessels) {
             auto vessel = std::make_unique<clsVessel>();
@@ -59,22 +54,22 @@ void LoadScenario()
                 OwnVessel = &added;
             } else {
                 SurfaceLabel *label = w.loadVesselLabel(n);
-                label->setText(w.cmdVessel[static_cast<std::size_t>(n)]->text());
+                label->setText(w.cmdVessel[n]->text());
                 label->hide();
             }
-            w.cmdVessel[static_cast<std::size_t>(n)]->setEnabled(true);
+            w.cmdVessel[n]->setEnabled(true);
             w.setVesselButtonOwnShip(1, true);
         }
 
         if (scenario.ranges) {
             const ScenarioRanges &r = *scenario.ranges;
             for (clsRange &scale : RangeScales) {
-                QAction *item = w.mnuRadarRange[static_cast<std::size_t>(scale.iMenuSubscript)];
+                QAction *item = w.mnuRadarRange[scale.iMenuSubscript];
                 item->setEnabled(r.lowest <= scale.fRange && scale.fRange <= r.highest);
                 item->setChecked(false);
                 if (scale.fRange == r.start) {
                     CurrentRange = &scale;
-                    CurrentRange->SetupRange();
+                    CurrentRange->SetupRange(SweepStep);
                     item->setChecked(true);
                 }
             }

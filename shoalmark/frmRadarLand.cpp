@@ -1,18 +1,19 @@
 #include "shoalmark/frmRadarLand.h"
 
 #include "shoalmark/LandIcons.h"
-#include "shoalmark/ScenarioFile.h"
-#include "shoalmark/SweepTable.h"
+#include "shoalmark/model/ScenarioFile.h"
+#include "shoalmark/model/SweepTable.h"
 #include "shoalmark/frmVesselControls.h"
 #include "shoalmark/modShoalmarkLand.h"
 
 #include "common/modShoalmarkCommon.h"
-#include "platform/FolderListing.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/TextInput.h"
 #include "platform/WholeNumber.h"
-#include "platform/WidgetTwips.h"
+#include "platform/widgets/ControlBuilders.h"
+#include "platform/widgets/OwnerWindow.h"
+#include "platform/widgets/WidgetTwips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,42 +24,9 @@
 
 using namespace modShoalmarkLand;
 using namespace platform;
+using modShoalmarkCommon::wrapDegrees;
 
 namespace {
-
-QPushButton *button(QWidget *parent, const QString &caption, double left, double top, double width,
-                    double height, const QString &tip = QString())
-{
-    auto *b = new QPushButton(caption, parent);
-    setGeometryTw(b, left, top, width, height);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-
-QGroupBox *frame(QWidget *parent, const QString &caption, double left, double top, double width, double height)
-{
-    auto *f = new QGroupBox(caption, parent);
-    setGeometryTw(f, left, top, width, height);
-    return f;
-}
-
-QFrame *panel(QWidget *parent, double left, double top, double width, double height)
-{
-    auto *p = new QFrame(parent);
-    p->setFrameShape(QFrame::StyledPanel);
-    p->setFrameShadow(QFrame::Raised);
-    setGeometryTw(p, left, top, width, height);
-    return p;
-}
-
-QLabel *label(QWidget *parent, const QString &caption, double left, double top, double width, double height)
-{
-    auto *l = new QLabel(caption, parent);
-    setGeometryTw(l, left, top, width, height);
-    return l;
-}
 
 platform::SurfaceLabel *screenLabel(platform::DrawingSurface *screen)
 {
@@ -68,15 +36,6 @@ platform::SurfaceLabel *screenLabel(platform::DrawingSurface *screen)
 }
 
 } // namespace
-
-void ScenarioFileList::Refresh()
-{
-    try {
-        names = platform::listFiles(Path, Pattern);
-    } catch (const platform::RuntimeError &) {
-        names.clear();   // a folder that cannot be listed lists nothing
-    }
-}
 
 frmRadarLand::frmRadarLand()
 {
@@ -143,82 +102,83 @@ void frmRadarLand::buildControls()
     lblRR->setPosition(8, 40);
     lblPlot->setPosition(450, 4);
     lblPlotClock->setPosition(450, 22);
-    lblVessel[1] = screenLabel(picScreen);
+    lblVessel.set(1, screenLabel(picScreen));
     lblVessel[1]->setText(QStringLiteral("A"));
     lblVessel[1]->hide();
+    lblVessel.setFactory([this](int) {
+        auto *l = screenLabel(picScreen);
+        l->hide();
+        return l;
+    });
 
     // Radar controls.
-    pnlControls1 = panel(client, 8300, 9200, 9800, 2100);
-    fraEBLVRM = frame(pnlControls1, QStringLiteral("EBL / VRM"), 100, 50, 2900, 1900);
-    cmdEBL = button(fraEBLVRM, QStringLiteral("EBL"), 100, 300, 700, 400, QStringLiteral("Electronic Bearing Line On/Off"));
-    imgEBL = label(fraEBLVRM, QString(), 850, 320, 360, 360);
-    cmdEBLCtrClock = button(fraEBLVRM, QStringLiteral("<"), 1300, 300, 500, 400);
-    cmdEBLClockwise = button(fraEBLVRM, QStringLiteral(">"), 1850, 300, 500, 400);
-    cmdEBLRelative = button(fraEBLVRM, QStringLiteral("R/T"), 2400, 300, 400, 400, QStringLiteral("EBL Relative"));
-    cmdVRM = button(fraEBLVRM, QStringLiteral("VRM"), 100, 850, 700, 400, QStringLiteral("Variable Range Marker On/Off"));
-    imgVRM = label(fraEBLVRM, QString(), 850, 870, 360, 360);
-    cmdVRMIn = button(fraEBLVRM, QStringLiteral("In"), 1300, 850, 500, 400);
-    cmdVRMOut = button(fraEBLVRM, QStringLiteral("Out"), 1850, 850, 500, 400);
-    pnlKeysMode = panel(fraEBLVRM, 1300, 1380, 1500, 420);
-    label(pnlKeysMode, QStringLiteral("Hold buttons"), 60, 40, 1400, 340);
-    pnlCursorMode = panel(fraEBLVRM, 1300, 1380, 1500, 420);
-    label(pnlCursorMode, QStringLiteral("Cursor"), 60, 40, 1400, 340);
+    pnlControls1 = newPanel(client, 8300, 9200, 9800, 2100);
+    fraEBLVRM = newFrame(pnlControls1, QStringLiteral("EBL / VRM"), 100, 50, 2900, 1900);
+    cmdEBL = newButton(fraEBLVRM, QStringLiteral("EBL"), 100, 300, 700, 400, QStringLiteral("Electronic Bearing Line On/Off"));
+    imgEBL = newLabel(fraEBLVRM, QString(), 850, 320, 360, 360);
+    cmdEBLCtrClock = newButton(fraEBLVRM, QStringLiteral("<"), 1300, 300, 500, 400);
+    cmdEBLClockwise = newButton(fraEBLVRM, QStringLiteral(">"), 1850, 300, 500, 400);
+    cmdEBLRelative = newButton(fraEBLVRM, QStringLiteral("R/T"), 2400, 300, 400, 400, QStringLiteral("EBL Relative"));
+    cmdVRM = newButton(fraEBLVRM, QStringLiteral("VRM"), 100, 850, 700, 400, QStringLiteral("Variable Range Marker On/Off"));
+    imgVRM = newLabel(fraEBLVRM, QString(), 850, 870, 360, 360);
+    cmdVRMIn = newButton(fraEBLVRM, QStringLiteral("In"), 1300, 850, 500, 400);
+    cmdVRMOut = newButton(fraEBLVRM, QStringLiteral("Out"), 1850, 850, 500, 400);
+    pnlKeysMode = newPanel(fraEBLVRM, 1300, 1380, 1500, 420);
+    newLabel(pnlKeysMode, QStringLiteral("Hold buttons"), 60, 40, 1400, 340);
+    pnlCursorMode = newPanel(fraEBLVRM, 1300, 1380, 1500, 420);
+    newLabel(pnlCursorMode, QStringLiteral("Cursor"), 60, 40, 1400, 340);
     for (QFrame *f : {pnlKeysMode, pnlCursorMode})
         f->setAutoFillBackground(true);
     pnlKeysMode->raise();
-    optKeysMode = new QRadioButton(QStringLiteral("Keys"), fraEBLVRM);
-    setGeometryTw(optKeysMode, 100, 1380, 1150, 200);
-    optCursorMode = new QRadioButton(QStringLiteral("Cursor"), fraEBLVRM);
-    setGeometryTw(optCursorMode, 100, 1600, 1150, 200);
+    optKeysMode = newOption(fraEBLVRM, QStringLiteral("Keys"), 100, 1380, 1150, 200);
+    optCursorMode = newOption(fraEBLVRM, QStringLiteral("Cursor"), 100, 1600, 1150, 200);
     optKeysMode->setChecked(true);
     for (auto *img : {imgEBL, imgVRM})
         img->setPixmap(imgRedLight.pixmap(24, 24));
 
-    fraHeading = frame(pnlControls1, QStringLiteral("Heading"), 3100, 50, 1300, 1900);
+    fraHeading = newFrame(pnlControls1, QStringLiteral("Heading"), 3100, 50, 1300, 1900);
     const QString headingCaptions[] = {QString(), QStringLiteral("North Up"), QStringLiteral("Heads Up"),
                                        QStringLiteral("Course Up")};
     const QString headingTips[] = {QString(), QStringLiteral("True North at top"),
                                    QStringLiteral("Ship's heading at top, bearings relative"),
                                    QStringLiteral("Ship's heading at top, bearings actual")};
     for (int i = 1; i <= 3; ++i)
-        cmdHeadingMode[i] = button(fraHeading, headingCaptions[i], 100, 300 + (i - 1) * 500, 1100, 420, headingTips[i]);
+        cmdHeadingMode.set(i, newButton(fraHeading, headingCaptions[i], 100, 300 + (i - 1) * 500, 1100, 420,
+                                        headingTips[i]));
 
-    fraRRSHL = frame(pnlControls1, QStringLiteral("Rings / SHL"), 4500, 50, 1300, 620);
-    cmdRangeRings = button(fraRRSHL, QStringLiteral("Rings"), 60, 250, 580, 330, QStringLiteral("Range Rings On/Off"));
-    cmdSHL = button(fraRRSHL, QStringLiteral("SHL"), 660, 250, 580, 330, QStringLiteral("Ships Heading Line"));
-    fraRange = frame(pnlControls1, QStringLiteral("Range"), 4500, 690, 1300, 620);
-    cmdRangeDown = button(fraRange, QStringLiteral("-"), 60, 250, 580, 330);
-    cmdRangeUp = button(fraRange, QStringLiteral("+"), 660, 250, 580, 330);
-    fraPlot = frame(pnlControls1, QStringLiteral("Traces"), 4500, 1330, 1300, 620);
-    cmdPlot = button(fraPlot, QStringLiteral("Plot"), 60, 250, 580, 330, QStringLiteral("Show target traces On/Off"));
-    cmdFreq = button(fraPlot, QStringLiteral("Freq"), 660, 250, 580, 330, QStringLiteral("Set frequency of target traces"));
+    fraRRSHL = newFrame(pnlControls1, QStringLiteral("Rings / SHL"), 4500, 50, 1300, 620);
+    cmdRangeRings = newButton(fraRRSHL, QStringLiteral("Rings"), 60, 250, 580, 330, QStringLiteral("Range Rings On/Off"));
+    cmdSHL = newButton(fraRRSHL, QStringLiteral("SHL"), 660, 250, 580, 330, QStringLiteral("Ships Heading Line"));
+    fraRange = newFrame(pnlControls1, QStringLiteral("Range"), 4500, 690, 1300, 620);
+    cmdRangeDown = newButton(fraRange, QStringLiteral("-"), 60, 250, 580, 330);
+    cmdRangeUp = newButton(fraRange, QStringLiteral("+"), 660, 250, 580, 330);
+    fraPlot = newFrame(pnlControls1, QStringLiteral("Traces"), 4500, 1330, 1300, 620);
+    cmdPlot = newButton(fraPlot, QStringLiteral("Plot"), 60, 250, 580, 330, QStringLiteral("Show target traces On/Off"));
+    cmdFreq = newButton(fraPlot, QStringLiteral("Freq"), 660, 250, 580, 330, QStringLiteral("Set frequency of target traces"));
 
-    fraVessels = frame(pnlControls1, QStringLiteral("Vessels"), 5900, 50, 3750, 1900);
-    cmdSetVessels = button(fraVessels, QStringLiteral("Set Vessels"), 100, 280, 1700, 400);
-    cmdIdentify = button(fraVessels, QStringLiteral("Identify"), 1900, 280, 1700, 400,
+    fraVessels = newFrame(pnlControls1, QStringLiteral("Vessels"), 5900, 50, 3750, 1900);
+    cmdSetVessels = newButton(fraVessels, QStringLiteral("Set Vessels"), 100, 280, 1700, 400);
+    cmdIdentify = newButton(fraVessels, QStringLiteral("Identify"), 1900, 280, 1700, 400,
                          QStringLiteral("Letters identify targets for one sweep"));
     for (int i = 1; i <= 6; ++i) {
-        cmdVessel[i] = button(fraVessels, QString(QChar(64 + i)), 100 + (i - 1) * 590, 800, 530, 420);
+        cmdVessel.set(i, newButton(fraVessels, QString(QChar(64 + i)), 100 + (i - 1) * 590, 800, 530, 420));
         cmdVessel[i]->setEnabled(false);
     }
-    optManeuver = new QRadioButton(QStringLiteral("Maneuver"), fraVessels);
-    setGeometryTw(optManeuver, 100, 1350, 1350, 400);
-    optCPAInfo = new QRadioButton(QStringLiteral("CPA info"), fraVessels);
-    setGeometryTw(optCPAInfo, 1450, 1350, 1200, 400);
-    optJumpTo = new QRadioButton(QStringLiteral("Jump To"), fraVessels);
-    setGeometryTw(optJumpTo, 2650, 1350, 1050, 400);
+    optManeuver = newOption(fraVessels, QStringLiteral("Maneuver"), 100, 1350, 1350, 400);
+    optCPAInfo = newOption(fraVessels, QStringLiteral("CPA info"), 1450, 1350, 1200, 400);
+    optJumpTo = newOption(fraVessels, QStringLiteral("Jump To"), 2650, 1350, 1050, 400);
     optManeuver->setChecked(true);
 
     // Time and scenario.
-    pnlControls2 = panel(client, 1600, 9200, 5800, 1800);   // Chart View: its two frames and a margin
-    fraTime = frame(pnlControls2, QString(), 100, 50, 5600, 850);
-    Label1 = label(fraTime, QStringLiteral("Time Factor"), 100, 120, 1300, 300);
+    pnlControls2 = newPanel(client, 1600, 9200, 5800, 1800);   // Chart View: its two frames and a margin
+    fraTime = newFrame(pnlControls2, QString(), 100, 50, 5600, 850);
+    Label1 = newLabel(fraTime, QStringLiteral("Time Factor"), 100, 120, 1300, 300);
     cboTimefactor = new QComboBox(fraTime);
     setGeometryTw(cboTimefactor, 100, 420, 1100, 360);
     cboTimefactor->setToolTip(QStringLiteral("Increase/decrease time lapse"));
-    cmdPause = button(fraTime, QStringLiteral("Pause"), 1250, 250, 1200, 450, QStringLiteral("Pauses movement at end of radar sweep"));
-    cmdRepeat = button(fraTime, QStringLiteral("Repeat"), 2550, 250, 1200, 450, QStringLiteral("Switch to Chart View and Restart scenario"));
-    lblClock = label(fraTime, QStringLiteral("12:00:00"), 3900, 250, 1600, 450);
+    cmdPause = newButton(fraTime, QStringLiteral("Pause"), 1250, 250, 1200, 450, QStringLiteral("Pauses movement at end of radar sweep"));
+    cmdRepeat = newButton(fraTime, QStringLiteral("Repeat"), 2550, 250, 1200, 450, QStringLiteral("Switch to Chart View and Restart scenario"));
+    lblClock = newLabel(fraTime, QStringLiteral("12:00:00"), 3900, 250, 1600, 450);
     lblClock->setAlignment(Qt::AlignCenter);
     QFont clockFont = lblClock->font();
     clockFont.setPointSize(clockFont.pointSize() + 4);
@@ -226,35 +186,35 @@ void frmRadarLand::buildControls()
     lblClock->setFont(clockFont);
     setButtonColour(cmdPause, PauseColour);
 
-    fraScenario = frame(pnlControls2, QStringLiteral("Select Active Scenario"), 100, 950, 5600, 850);
-    cmdLoadScenario = button(fraScenario, QStringLiteral("Load Scenario"), 100, 300, 1600, 420,
+    fraScenario = newFrame(pnlControls2, QStringLiteral("Select Active Scenario"), 100, 950, 5600, 850);
+    cmdLoadScenario = newButton(fraScenario, QStringLiteral("Load Scenario"), 100, 300, 1600, 420,
                              QStringLiteral("Loads scenario selected in the list below"));
     cboScenario = new QComboBox(fraScenario);
     setGeometryTw(cboScenario, 1800, 320, 2450, 380);
-    cmdDiscussion = button(fraScenario, QStringLiteral("Discussion"), 4300, 300, 1200, 420,
+    cmdDiscussion = newButton(fraScenario, QStringLiteral("Discussion"), 4300, 300, 1200, 420,
                            QStringLiteral("Information about chart scenario"));
 
     // Pan and view.
-    pnlPan = panel(client, 100, 9200, 1400, 1900);
-    Label3 = label(pnlPan, QStringLiteral("Pan or Center"), 60, 40, 1300, 260);
+    pnlPan = newPanel(client, 100, 9200, 1400, 1900);
+    Label3 = newLabel(pnlPan, QStringLiteral("Pan or Center"), 60, 40, 1300, 260);
     Label3->setAlignment(Qt::AlignCenter);
-    cmdUp = button(pnlPan, QString(), 500, 330, 400, 400);
-    cmdLeft = button(pnlPan, QString(), 100, 750, 400, 400);
-    cmdCenter = button(pnlPan, QString(), 500, 750, 400, 400);
-    cmdRight = button(pnlPan, QString(), 900, 750, 400, 400);
-    cmdDown = button(pnlPan, QString(), 500, 1170, 400, 400);
+    cmdUp = newButton(pnlPan, QString(), 500, 330, 400, 400);
+    cmdLeft = newButton(pnlPan, QString(), 100, 750, 400, 400);
+    cmdCenter = newButton(pnlPan, QString(), 500, 750, 400, 400);
+    cmdRight = newButton(pnlPan, QString(), 900, 750, 400, 400);
+    cmdDown = newButton(pnlPan, QString(), 500, 1170, 400, 400);
     cmdUp->setIcon(landicons::arrow(0));
     cmdRight->setIcon(landicons::arrow(90));
     cmdDown->setIcon(landicons::arrow(180));
     cmdLeft->setIcon(landicons::arrow(270));
     cmdCenter->setIcon(landicons::centre());
 
-    pnlView = panel(client, 7500, 9200, 1500, 1900);
-    fraView = frame(pnlView, QString(), 100, 50, 1300, 1750);
-    cmdChangeMode = button(fraView, QString(), 100, 150, 520, 520);
-    cmdChartScan = button(fraView, QString(), 680, 150, 520, 520, QStringLiteral("show/hide radar scan on chart"));
-    cmdCharts = button(fraView, QString(), 100, 800, 520, 520);
-    cmdTutorial = button(fraView, QString(), 680, 800, 520, 520);
+    pnlView = newPanel(client, 7500, 9200, 1500, 1900);
+    fraView = newFrame(pnlView, QString(), 100, 50, 1300, 1750);
+    cmdChangeMode = newButton(fraView, QString(), 100, 150, 520, 520);
+    cmdChartScan = newButton(fraView, QString(), 680, 150, 520, 520, QStringLiteral("show/hide radar scan on chart"));
+    cmdCharts = newButton(fraView, QString(), 100, 800, 520, 520);
+    cmdTutorial = newButton(fraView, QString(), 680, 800, 520, 520);
     cmdChangeMode->setIcon(imgRadarView);
     cmdChartScan->setIcon(imgScanOn);
     cmdCharts->setIcon(landicons::chartsHelp());
@@ -285,9 +245,14 @@ void frmRadarLand::buildMenus()
 
     mnuRadar = bar->addMenu(QStringLiteral("&Radar"));
     mnuRange = mnuRadar->addMenu(QStringLiteral("&Range"));
-    // Item 0 exists from the start; SetupRanges creates the others.
-    mnuRadarRange[0] = mnuRange->addAction(QString());
-    mnuRadarRange[0]->setCheckable(true);
+    // Item 0 is made with the menu; SetupRanges loads the others.
+    mnuRadarRange.setFactory([this](int index) {
+        QAction *item = mnuRange->addAction(QString());
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, index] { mnuRadarRange_Click(index); });
+        return item;
+    });
+    mnuRadarRange.load(0);
     mnuDisplayMode = mnuRadar->addMenu(QStringLiteral("&Display Mode"));
     mnuHeadsUp = mnuDisplayMode->addAction(QStringLiteral("&Heads-up"));
     mnuCourseUp = mnuDisplayMode->addAction(QStringLiteral("&Course-up"));
@@ -319,22 +284,13 @@ void frmRadarLand::buildMenus()
 
 platform::SurfaceLabel *frmRadarLand::loadVesselLabel(int index)
 {
-    if (index < 1 || index >= static_cast<int>(lblVessel.size()))
-        platform::raiseError(340, QStringLiteral("Control array element '%1' doesn't exist").arg(index));
-    if (!lblVessel[static_cast<std::size_t>(index)]) {
-        auto *l = screenLabel(picScreen);
-        l->hide();
-        lblVessel[static_cast<std::size_t>(index)] = l;
-    }
-    return lblVessel[static_cast<std::size_t>(index)];
+    return lblVessel.load(index);
 }
 
 void frmRadarLand::unloadVesselLabel(int index)
 {
-    if (index <= 1 || index >= static_cast<int>(lblVessel.size()))
-        return;   // element 1 stays
-    delete lblVessel[static_cast<std::size_t>(index)];
-    lblVessel[static_cast<std::size_t>(index)] = nullptr;
+    if (index > 1)   // element 1 stays
+        lblVessel.unload(index);
 }
 
 void frmRadarLand::Form_Load()
@@ -407,9 +363,7 @@ void frmRadarLand::ReadoutEBL()
     if (!OwnVessel)
         return;
     if (!EBLRelative) {
-        int bearing = platform::toInt16(EBLAngle + static_cast<double>(OwnVessel->ActualCourse()));
-        if (bearing >= 360)
-            bearing -= 360;
+        const int bearing = wrapDegrees(platform::toInt16(EBLAngle + static_cast<double>(OwnVessel->ActualCourse())));
         lblEBL->setText(QStringLiteral("EBL ") + platform::formatNumber(bearing, QStringLiteral("000")));
     } else {
         lblEBL->setText(QStringLiteral("EBL ") + platform::formatNumber(EBLAngle, QStringLiteral("000"))
@@ -438,13 +392,11 @@ void frmRadarLand::DrawEBL(bool bErase)
     if (HeadingMode == 1) {
         a = EBLAngle + platform::toInt16(OwnVessel->ActualCourse());
     } else if (HeadingMode == 3) {
-        int rotation = platform::toInt16(OwnVessel->ActualCourse() - static_cast<double>(CourseUpReference));
-        if (rotation < 0)
-            rotation += 360;
+        const int rotation =
+            wrapDegrees(platform::toInt16(OwnVessel->ActualCourse() - static_cast<double>(CourseUpReference)));
         a = EBLAngle + rotation;
     }
-    if (a >= 360)
-        a -= 360;
+    a = wrapDegrees(a);
     float north = 0, east = 0;
     PolarToXY(OwnVessel->Lat(), OwnVessel->Lon(), static_cast<float>(a), CurrentRange->fRange, north, east);
     picScreen->setDrawWidth(1);
@@ -455,12 +407,12 @@ void frmRadarLand::DrawEBL(bool bErase)
 
 void frmRadarLand::setVesselButtonOwnShip(int index, bool own)
 {
-    QPushButton *b = cmdVessel[static_cast<std::size_t>(index)];
+    QPushButton *b = cmdVessel[index];
     QFont f = b->font();
     f.setBold(own);
     b->setFont(f);
     if (own)
-        setButtonColour(b, 14841454);   // red 110, green 118, blue 226
+        setButtonColour(b, OwnShipColour);
     else
         b->setStyleSheet(QString());
 }
@@ -476,11 +428,7 @@ void frmRadarLand::mnuVesselControls_Click()
     if (controls.isVisible())
         return;
     // Owned by the main window, so it stays above it.
-    if (controls.parentWidget() != this) {
-        const QPoint at = controls.pos();
-        controls.setParent(this, controls.windowFlags() | Qt::Tool);
-        controls.move(at);
-    }
+    setOwner(controls, *this);
     controls.show();
 }
 

@@ -2,9 +2,11 @@
 // The land simulator's main window: the radar screen, the chart seen through its frame, and the
 // control panels with the radar, time, scenario, vessel and view controls.
 
-#include "platform/DrawingSurface.h"
-#include "platform/Forms.h"
-#include "platform/SurfaceOverlays.h"
+#include "platform/FileListBox.h"
+#include "platform/widgets/ControlArray.h"
+#include "platform/widgets/DrawingSurface.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/SurfaceOverlays.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -19,16 +21,6 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
-
-// The hidden file list of the scenario files in the program folder.
-struct ScenarioFileList {
-    QString Path;
-    QString Pattern = QStringLiteral("*.tsd");
-    QStringList names;   // in name order
-    void Refresh();
-    int ListCount() const { return static_cast<int>(names.size()); }
-    QString List(int i) const { return (i >= 0 && i < names.size()) ? names[i] : QString(); }
-};
 
 class frmRadarLand : public QMainWindow, public platform::Form<frmRadarLand> {
     Q_OBJECT
@@ -60,7 +52,19 @@ public:
     void cmdPause_Click();
     void cmdRepeat_Click();
     void cmdCenter_Click();
-    void cmdPan_MouseDown(std::int32_t action);   // 5 down, 6 up, 7 left, 8 right
+    // What a held button repeats on each tick of tmrUtility.
+    enum HoldActions : std::int32_t {
+        NoHold = 0,
+        HoldVRMIn = 1,
+        HoldVRMOut = 2,
+        HoldEBLClockwise = 3,
+        HoldEBLCounterClockwise = 4,
+        HoldPanDown = 5,
+        HoldPanUp = 6,
+        HoldPanLeft = 7,
+        HoldPanRight = 8,
+    };
+    void cmdPan_MouseDown(std::int32_t action);   // one of the four pan actions
     void cmdPan_MouseUp();
     void mnuExit_Click();
     void mnuTideHigh_Click();
@@ -98,8 +102,11 @@ public:
     // Element i of the label group lblVessel (1 to 6), loaded on first use; element 1 always exists.
     platform::SurfaceLabel *loadVesselLabel(int index);
     void unloadVesselLabel(int index);
-    // Element i of the range menu (0 to 7), created on first use; element 0 always exists.
+    // Element i of the range menu (0 to 7), loaded on first use with its handler; element 0
+    // always exists.
     QAction *loadRangeMenuItem(int index);
+    // The button colour of the own ship's vessel button: red 110, green 118, blue 226.
+    static constexpr platform::ColourValue OwnShipColour = 14841454;
     // Selects a time-factor entry from code; its click handler runs as for a user's choice.
     void setTimeFactorIndex(int index);
     // The own ship's vessel button is bold on the own-ship colour.
@@ -118,7 +125,7 @@ public:
     platform::SurfaceLabel *lblCourseSpeed = nullptr;
     platform::SurfaceLabel *lblPlot = nullptr;
     platform::SurfaceLabel *lblPlotClock = nullptr;
-    std::array<platform::SurfaceLabel *, 7> lblVessel{};   // 1 to 6
+    platform::ControlArray<platform::SurfaceLabel> lblVessel{1, 6};
 
     // --- panels and frames
     QFrame *pnlControls1 = nullptr;
@@ -155,12 +162,12 @@ public:
     QLabel *imgVRM = nullptr;
     QRadioButton *optCursorMode = nullptr;
     QRadioButton *optKeysMode = nullptr;
-    std::array<QPushButton *, 4> cmdHeadingMode{};   // 1 to 3
+    platform::ControlArray<QPushButton> cmdHeadingMode{1, 3};
 
     // --- vessels
     QPushButton *cmdSetVessels = nullptr;
     QPushButton *cmdIdentify = nullptr;
-    std::array<QPushButton *, 7> cmdVessel{};   // 1 to 6
+    platform::ControlArray<QPushButton> cmdVessel{1, 6};
     QRadioButton *optManeuver = nullptr;
     QRadioButton *optCPAInfo = nullptr;
     QRadioButton *optJumpTo = nullptr;
@@ -174,7 +181,7 @@ public:
     QPushButton *cmdLoadScenario = nullptr;
     QComboBox *cboScenario = nullptr;
     QPushButton *cmdDiscussion = nullptr;
-    ScenarioFileList fleScenarios;
+    platform::FileListBox fleScenarios;   // the scenario files, hidden
 
     // --- pan and view
     QPushButton *cmdCenter = nullptr;
@@ -202,7 +209,7 @@ public:
     QAction *mnuScreenMode = nullptr;
     QMenu *mnuRadar = nullptr;
     QMenu *mnuRange = nullptr;
-    std::array<QAction *, 8> mnuRadarRange{};
+    platform::ControlArray<QAction> mnuRadarRange{0, 7};
     QMenu *mnuDisplayMode = nullptr;
     QAction *mnuHeadsUp = nullptr;
     QAction *mnuCourseUp = nullptr;
@@ -224,7 +231,7 @@ public:
 
     // Window-level state.
     std::int16_t VesselsPlaced = 0;
-    std::int32_t HoldAction = 0;
+    std::int32_t HoldAction = NoHold;
     std::int16_t HoldTicks = 0;
     bool LayoutSuspended = false;
     std::int16_t SavedControlsWidth = 0;

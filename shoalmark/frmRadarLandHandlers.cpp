@@ -3,11 +3,12 @@
 // modes, plotting, identification) with their hold-to-repeat timer.
 #include "shoalmark/frmRadarLand.h"
 
-#include "shoalmark/SweepTable.h"
+#include "shoalmark/model/SweepTable.h"
 #include "shoalmark/frmVesselControls.h"
 #include "shoalmark/modShoalmarkLand.h"
 
-#include "platform/Beep.h"
+#include "common/modShoalmarkCommon.h"
+#include "platform/widgets/Beep.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
@@ -15,12 +16,13 @@
 #include "platform/HexText.h"
 #include "platform/NumberText.h"
 #include "platform/WholeNumber.h"
-#include "platform/WidgetTwips.h"
+#include "platform/widgets/WidgetTwips.h"
 
 #include <cmath>
 
 using namespace modShoalmarkLand;
 using namespace platform;
+using modShoalmarkCommon::wrapDegrees;
 
 void frmRadarLand::connectHandlers()
 {
@@ -33,7 +35,7 @@ void frmRadarLand::connectHandlers()
     connect(cmdRepeat, &QPushButton::clicked, this, [this] { cmdRepeat_Click(); });
     connect(cmdCenter, &QPushButton::clicked, this, [this] { cmdCenter_Click(); });
     const struct { QPushButton *button; std::int32_t action; } pans[] = {
-        {cmdDown, 5}, {cmdUp, 6}, {cmdLeft, 7}, {cmdRight, 8},
+        {cmdDown, HoldPanDown}, {cmdUp, HoldPanUp}, {cmdLeft, HoldPanLeft}, {cmdRight, HoldPanRight},
     };
     for (const auto &p : pans) {
         const std::int32_t action = p.action;
@@ -63,8 +65,7 @@ void frmRadarLand::connectHandlers()
         connect(b, &QPushButton::released, this, [this] { cmdVRM_MouseUp(); });
     connect(cmdEBLRelative, &QPushButton::clicked, this, [this] { cmdEBLRelative_Click(); });
     for (int i = 1; i <= 3; ++i)
-        connect(cmdHeadingMode[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { cmdHeadingMode_Click(i); });
+        connect(cmdHeadingMode[i], &QPushButton::clicked, this, [this, i] { cmdHeadingMode_Click(i); });
     connect(mnuNorthUp, &QAction::triggered, this, [this] { mnuNorthUp_Click(); });
     connect(mnuHeadsUp, &QAction::triggered, this, [this] { mnuHeadsUp_Click(); });
     connect(mnuCourseUp, &QAction::triggered, this, [this] { mnuCourseUp_Click(); });
@@ -80,16 +81,7 @@ void frmRadarLand::connectHandlers()
 
 QAction *frmRadarLand::loadRangeMenuItem(int index)
 {
-    auto &item = mnuRadarRange[static_cast<std::size_t>(index)];
-    if (!item) {
-        item = mnuRange->addAction(QString());
-        item->setCheckable(true);
-    }
-    if (!item->property("connected").toBool()) {
-        item->setProperty("connected", true);
-        connect(item, &QAction::triggered, this, [this, index] { mnuRadarRange_Click(index); });
-    }
-    return item;
+    return mnuRadarRange.load(index);
 }
 
 // ---- views ----
@@ -181,7 +173,7 @@ void frmRadarLand::cmdPan_MouseDown(std::int32_t action)
 void frmRadarLand::cmdPan_MouseUp()
 {
     // The timer stays on; with no action its ticks do nothing.
-    HoldAction = 0;
+    HoldAction = NoHold;
     picScreen->setFocus();
 }
 
@@ -253,17 +245,17 @@ void frmRadarLand::startHold(bool on, std::int32_t action)
     picScreen->setFocus();
 }
 
-void frmRadarLand::cmdEBLClockwise_MouseDown() { startHold(EBLOn, 3); }
-void frmRadarLand::cmdEBLCtrClock_MouseDown() { startHold(EBLOn, 4); }
-void frmRadarLand::cmdVRMIn_MouseDown() { startHold(VRMOn, 1); }
-void frmRadarLand::cmdVRMOut_MouseDown() { startHold(VRMOn, 2); }
+void frmRadarLand::cmdEBLClockwise_MouseDown() { startHold(EBLOn, HoldEBLClockwise); }
+void frmRadarLand::cmdEBLCtrClock_MouseDown() { startHold(EBLOn, HoldEBLCounterClockwise); }
+void frmRadarLand::cmdVRMIn_MouseDown() { startHold(VRMOn, HoldVRMIn); }
+void frmRadarLand::cmdVRMOut_MouseDown() { startHold(VRMOn, HoldVRMOut); }
 
 void frmRadarLand::cmdEBL_MouseUp()
 {
     if (EBLOn) {
         HoldTicks = 0;
         tmrUtility.stop();
-        HoldAction = 0;
+        HoldAction = NoHold;
         ReadoutEBL();
     }
     picScreen->setFocus();
@@ -274,7 +266,7 @@ void frmRadarLand::cmdVRM_MouseUp()
     if (VRMOn) {
         HoldTicks = 0;
         tmrUtility.stop();
-        HoldAction = 0;
+        HoldAction = NoHold;
         lblVRM->setText(QStringLiteral("VRM ") + formatNumber(VRM, QStringLiteral("0.00")));
     }
     picScreen->setFocus();
@@ -336,11 +328,9 @@ void frmRadarLand::mnuRadarRange_Click(int index)
     if (!Paused)
         RangeChanged = true;
     CurrentRange = &RangeScales(index + 1);
-    for (QAction *item : mnuRadarRange)
-        if (item)
-            item->setChecked(false);
-    CurrentRange->SetupRange();
-    mnuRadarRange[static_cast<std::size_t>(index)]->setChecked(true);
+    mnuRadarRange.forEachLoaded([](int, QAction *item) { item->setChecked(false); });
+    CurrentRange->SetupRange(SweepStep);
+    mnuRadarRange[index]->setChecked(true);
     SetupRadarScreen();
     PositionScreen();
     DrawTicks();
@@ -352,7 +342,7 @@ void frmRadarLand::cmdRangeDown_Click()
 {
     if (CurrentRange) {
         const int i = CurrentRange->iMenuSubscript;
-        if (i > 0 && mnuRadarRange[static_cast<std::size_t>(i - 1)]->isEnabled())
+        if (i > 0 && mnuRadarRange[i - 1]->isEnabled())
             mnuRadarRange_Click(i - 1);
     }
     picScreen->setFocus();
@@ -362,7 +352,7 @@ void frmRadarLand::cmdRangeUp_Click()
 {
     if (CurrentRange) {
         const int i = CurrentRange->iMenuSubscript;
-        if (i < RangeScales.Count() - 1 && mnuRadarRange[static_cast<std::size_t>(i + 1)]->isEnabled())
+        if (i < RangeScales.Count() - 1 && mnuRadarRange[i + 1]->isEnabled())
             mnuRadarRange_Click(i + 1);
     }
     picScreen->setFocus();
@@ -384,10 +374,7 @@ void frmRadarLand::cmdSHL_Click()
         if (HeadingMode == 1) {
             angle = OwnVessel->ActualCourse();
         } else if (HeadingMode == 3) {
-            int rotation = toInt16(OwnVessel->ActualCourse()) - CourseUpReference;
-            if (rotation < 0)
-                rotation += 360;
-            angle = static_cast<float>(rotation);
+            angle = static_cast<float>(wrapDegrees(toInt16(OwnVessel->ActualCourse()) - CourseUpReference));
         }
         DrawBearingLine(angle, HeadingLineOn, true);
     }
@@ -457,7 +444,7 @@ void frmRadarLand::tmrUtility_Timer()
     HoldTicks = static_cast<std::int16_t>(HoldTicks + 1);
     const bool fast = HoldTicks >= 6;
     switch (HoldAction) {
-    case 1:   // VRM in
+    case HoldVRMIn:
         if (VRM > 0) {
             const float step = R * (fast ? 0.04f : 0.01f);
             if (VRM > 0 && VRM < R)
@@ -469,7 +456,7 @@ void frmRadarLand::tmrUtility_Timer()
                 DrawVRM(false);
         }
         break;
-    case 2:   // VRM out
+    case HoldVRMOut:
         if (VRM < R) {
             const float step = R * (fast ? 0.04f : 0.01f);
             if (VRM > 0 && VRM < R)
@@ -481,39 +468,39 @@ void frmRadarLand::tmrUtility_Timer()
                 DrawVRM(false);
         }
         break;
-    case 3:   // EBL clockwise
+    case HoldEBLClockwise:
         DrawEBL(true);
         EBLAngle = static_cast<std::int16_t>(EBLAngle + (fast ? 5 : 1));
         if (EBLAngle >= 360)
             EBLAngle = static_cast<std::int16_t>(EBLAngle - 360);
         DrawEBL(false);
         break;
-    case 4:   // EBL counter-clockwise
+    case HoldEBLCounterClockwise:
         DrawEBL(true);
         EBLAngle = static_cast<std::int16_t>(EBLAngle - (fast ? 5 : 1));
         if (EBLAngle < 0)
             EBLAngle = static_cast<std::int16_t>(EBLAngle + 360);
         DrawEBL(false);
         break;
-    case 5:   // pan down
+    case HoldPanDown:
         if (std::fabs(topTw(picChart)) <= heightTw(picChart) - heightTw(picFrame))
             setTopTw(picChart, topTw(picChart) - 100);
         else
             beep();
         break;
-    case 6:   // pan up
+    case HoldPanUp:
         if (topTw(picChart) < -100)
             setTopTw(picChart, topTw(picChart) + 100);
         else
             beep();
         break;
-    case 7:   // pan left
+    case HoldPanLeft:
         if (leftTw(picChart) < -100)
             setLeftTw(picChart, leftTw(picChart) + 100);
         else
             beep();
         break;
-    case 8:   // pan right
+    case HoldPanRight:
         if (std::fabs(leftTw(picChart)) <= widthTw(picChart) - widthTw(picFrame))
             setLeftTw(picChart, leftTw(picChart) - 100);
         else

@@ -1,7 +1,7 @@
 #include "shoalmark/frmSaveScenario.h"
 
-#include "shoalmark/LandGlobals.h"
-#include "shoalmark/ScenarioFile.h"
+#include "shoalmark/model/LandGlobals.h"
+#include "shoalmark/model/ScenarioFile.h"
 #include "shoalmark/frmRadarLand.h"
 #include "shoalmark/modShoalmarkLand.h"
 
@@ -12,7 +12,8 @@
 #include "platform/RuntimeError.h"
 #include "platform/TextOutput.h"
 #include "platform/WholeNumber.h"
-#include "platform/WidgetTwips.h"
+#include "platform/widgets/ControlBuilders.h"
+#include "platform/widgets/WidgetTwips.h"
 
 #include <cmath>
 
@@ -47,13 +48,25 @@ frmSaveScenario::frmSaveScenario()
     label(QStringLiteral("Course"), 4800, 2960, 900);
     label(QStringLiteral("Speed"), 5850, 2960, 900);
 
-    lblVessel[1] = label(QStringLiteral("Vessel A"), 120, RowTop, 2500);
-    const struct { std::array<QLineEdit *, 7> *group; double left; } boxes[] = {
+    // Row 1 is made with the window; a loaded row i lies 1.2 label heights below row i - 1.
+    lblVessel.set(1, label(QStringLiteral("Vessel A"), 120, RowTop, 2500));
+    lblVessel.setFactory([this](int i) {
+        auto *l = new QLabel(this);
+        l->setGeometry(lblVessel[i - 1]->geometry());
+        setTopTw(l, rowTop(i));
+        return l;
+    });
+    const struct { platform::ControlArray<QLineEdit> *group; double left; } boxes[] = {
         {&txtLon, 2700}, {&txtLat, 3750}, {&txtCourse, 4800}, {&txtSpeed, 5850},
     };
     for (const auto &b : boxes) {
-        (*b.group)[1] = new QLineEdit(this);
-        setGeometryTw((*b.group)[1], b.left, RowTop - 30, 950, 330);
+        b.group->set(1, newTextBox(this, b.left, RowTop - 30, 950, 330));
+        b.group->setFactory([this, group = b.group](int i) {
+            auto *box = new QLineEdit(this);
+            box->setGeometry((*group)[i - 1]->geometry());
+            setTopTw(box, rowTop(i) - 30);
+            return box;
+        });
     }
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
@@ -65,28 +78,24 @@ frmSaveScenario::frmSaveScenario()
     loadRow(1);
 }
 
+double frmSaveScenario::rowTop(int i) const
+{
+    return topTw(lblVessel[i - 1]) + 1.2 * heightTw(lblVessel[i - 1]);
+}
+
 bool frmSaveScenario::loadRow(int i)
 {
-    if (i < 1 || i > MaxScenarioVessels)
+    if (!lblVessel.inBounds(i))
         return false;
-    if (!lblVessel[static_cast<std::size_t>(i)]) {
+    if (!lblVessel.isLoaded(i)) {
         if (!loadRow(i - 1))
             return false;
-        const auto prev = static_cast<std::size_t>(i - 1), at = static_cast<std::size_t>(i);
-        const double top = topTw(lblVessel[prev]) + 1.2 * heightTw(lblVessel[prev]);
-        lblVessel[at] = new QLabel(this);
-        lblVessel[at]->setGeometry(lblVessel[prev]->geometry());
-        setTopTw(lblVessel[at], top);
-        lblVessel[at]->show();
-        for (auto *group : {&txtLon, &txtLat, &txtCourse, &txtSpeed}) {
-            (*group)[at] = new QLineEdit(this);
-            (*group)[at]->setGeometry((*group)[prev]->geometry());
-            setTopTw((*group)[at], top - 30);
-            (*group)[at]->show();
-        }
+        lblVessel.load(i)->show();
+        for (auto *group : {&txtLon, &txtLat, &txtCourse, &txtSpeed})
+            group->load(i)->show();
     }
     // The buttons stay below the last row.
-    const double buttonsTop = topTw(lblVessel[static_cast<std::size_t>(rowCount())]) + 500;
+    const double buttonsTop = topTw(lblVessel[rowCount()]) + 500;
     setGeometryTw(cmdOK, 3800, buttonsTop, 1400, 420);
     setGeometryTw(cmdCancel, 5400, buttonsTop, 1400, 420);
     resize(width(), std::max(height(), twipsToPixels(buttonsTop + 650)));
@@ -96,7 +105,7 @@ bool frmSaveScenario::loadRow(int i)
 int frmSaveScenario::rowCount() const
 {
     int n = 0;
-    while (n + 1 < static_cast<int>(lblVessel.size()) && lblVessel[static_cast<std::size_t>(n + 1)])
+    while (lblVessel.isLoaded(n + 1))
         ++n;
     return n;
 }
@@ -123,15 +132,14 @@ void frmSaveScenario::cmdOK_Click()
 
     const int rows = rowCount();
     for (int i = 1; i <= rows; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        const double course = roundHalfEven(leadingNumber(txtCourse[at]->text()));
+        const double course = roundHalfEven(leadingNumber(txtCourse[i]->text()));
         if (!(course >= 0 && course <= 359)) {
-            refuse(QStringLiteral("Invalid course for vessel ") + lblVessel[at]->text(), txtCourse[at]);
+            refuse(QStringLiteral("Invalid course for vessel ") + lblVessel[i]->text(), txtCourse[i]);
             return;
         }
-        const double speed = leadingNumber(txtSpeed[at]->text());
+        const double speed = leadingNumber(txtSpeed[i]->text());
         if (!(speed >= 0 && speed <= 99)) {
-            refuse(QStringLiteral("Invalid speed for vessel ") + lblVessel[at]->text(), txtCourse[at]);
+            refuse(QStringLiteral("Invalid speed for vessel ") + lblVessel[i]->text(), txtCourse[i]);
             return;
         }
     }
@@ -150,10 +158,8 @@ void frmSaveScenario::cmdOK_Click()
     frmRadarLand &main = frmRadarLand::instance();
     float lowest = 0, highest = 0;
     int first = -1;
-    for (int k = 0; k < static_cast<int>(main.mnuRadarRange.size()); ++k) {
-        QAction *item = main.mnuRadarRange[static_cast<std::size_t>(k)];
-        if (!item)
-            break;
+    for (int k = 0; main.mnuRadarRange.isLoaded(k); ++k) {
+        QAction *item = main.mnuRadarRange[k];
         if (first < 0) {
             if (item->isEnabled()) {
                 first = k;
@@ -168,9 +174,8 @@ void frmSaveScenario::cmdOK_Click()
 
     std::vector<SavedVesselRow> vesselRows;
     for (int i = 1; i <= rows; ++i) {
-        const auto at = static_cast<std::size_t>(i);
         const double size = i <= Vessels.Count() ? Vessels(i).VesselType() : 0.0;
-        vesselRows.push_back({txtLon[at]->text(), txtLat[at]->text(), txtCourse[at]->text(), txtSpeed[at]->text(), size});
+        vesselRows.push_back({txtLon[i]->text(), txtLat[i]->text(), txtCourse[i]->text(), txtSpeed[i]->text(), size});
     }
 
     try {

@@ -2,14 +2,14 @@
 // The save dialog: the present situation written as a new scenario with its discussion file.
 // One row of boxes per vessel (east, north, course, speed), indexed from 1.
 
-#include "platform/Forms.h"
+#include "platform/widgets/ControlArray.h"
+#include "platform/widgets/Forms.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <array>
 
 class frmSaveScenario : public QDialog, public platform::Form<frmSaveScenario> {
     Q_OBJECT
@@ -28,15 +28,17 @@ public:
     QLineEdit *txtFilename = nullptr;
     QLineEdit *txtDescription = nullptr;
     QPlainTextEdit *txtDiscussion = nullptr;
-    std::array<QLabel *, 7> lblVessel{};
-    std::array<QLineEdit *, 7> txtLon{};
-    std::array<QLineEdit *, 7> txtLat{};
-    std::array<QLineEdit *, 7> txtCourse{};
-    std::array<QLineEdit *, 7> txtSpeed{};
+    platform::ControlArray<QLabel> lblVessel{1, 6};
+    platform::ControlArray<QLineEdit> txtLon{1, 6};
+    platform::ControlArray<QLineEdit> txtLat{1, 6};
+    platform::ControlArray<QLineEdit> txtCourse{1, 6};
+    platform::ControlArray<QLineEdit> txtSpeed{1, 6};
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdCancel = nullptr;
 
 private:
+    // The top of row i (2 to 6): 1.2 label heights below row i - 1.
+    double rowTop(int i) const;
     // Refuses the dialog's input with a warning and puts the focus into the box.
     void refuse(const QString &text, QWidget *focus);
 };

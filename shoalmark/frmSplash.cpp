@@ -1,6 +1,6 @@
 #include "shoalmark/frmSplash.h"
 
-#include "common/modShoalmarkCommon.h"
+#include "common/widgets/modShoalmarkCommonWindows.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #pragma once
 // The start-up window: one picture, centred.
 
-#include "platform/Forms.h"
+#include "platform/widgets/Forms.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -1,11 +1,11 @@
 #include "shoalmark/frmVesselControls.h"
 
-#include "shoalmark/LandGlobals.h"
+#include "shoalmark/model/LandGlobals.h"
 #include "shoalmark/frmRadarLand.h"
 
 #include "platform/Format.h"
 #include "platform/WholeNumber.h"
-#include "platform/WidgetTwips.h"
+#include "platform/widgets/WidgetTwips.h"
 
 #include <QGridLayout>
 #include <QLayout>

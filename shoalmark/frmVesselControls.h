@@ -2,7 +2,7 @@
 // The own ship's steering window "Center Vessel Controls": the course and speed last ordered,
 // and buttons that change them step by step.
 
-#include "platform/Forms.h"
+#include "platform/widgets/Forms.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The land radar simulator.
 #include "shoalmark/modShoalmarkLand.h"
 
-#include "platform/Application.h"
+#include "platform/widgets/Application.h"
 
 int main(int argc, char **argv)
 {

@@ -1,8 +1,7 @@
 // Start-up, the run loop, shut-down and the small placement procedures of the land simulator.
 #include "shoalmark/modShoalmarkLand.h"
 
-#include "shoalmark/BlipsFile.h"
-#include "shoalmark/ErrorTrap.h"
+#include "shoalmark/model/BlipsFile.h"
 #include "shoalmark/frmRadarLand.h"
 #include "shoalmark/frmSplash.h"
 #include "shoalmark/LandWindowReadouts.h"
@@ -15,10 +14,10 @@
 #include "platform/EventPump.h"
 #include "platform/FileLookup.h"
 #include "platform/Format.h"
-#include "platform/Forms.h"
+#include "platform/widgets/Forms.h"
 #include "platform/ProcessEnd.h"
 #include "platform/TimeFormat.h"
-#include "platform/WidgetTwips.h"
+#include "platform/widgets/WidgetTwips.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,6 +25,7 @@
 #include <optional>
 
 using namespace platform;
+using modShoalmarkCommon::wrapDegrees;
 using modShoalmarkCommon::AppFolder;
 
 namespace modShoalmarkLand {
@@ -110,11 +110,8 @@ void Main()
 
         LoadSimulation(QStringLiteral("default.tsd"));
 
-        // The splash stays until 4 seconds have passed since the start; wait in the event loop.
-        while (now() - t0 < SplashDays) {
-            const double remainingMs = (SplashDays - (now() - t0)) * SecondsPerDay * 1000.0;
-            waitUntilTick(tickCount() + std::max<std::int64_t>(1, std::llround(remainingMs)));
-        }
+        // The splash stays until 4 seconds have passed since the start.
+        waitUntilElapsed(t0, SplashDays);
         frmSplash::unload();
 
         ShowSimulation();
@@ -187,7 +184,7 @@ void RunSimulation()
                 const auto index = static_cast<std::int16_t>(i);
                 if (i != OwnVesselIndex)
                     EraseTargetOnChart(index);
-                Vessels(i).Move();
+                Vessels(i).Move(TimeFactor, TickFactor);
                 if (i != OwnVesselIndex)
                     DisplayTargetonChart(index);
 
@@ -199,9 +196,7 @@ void RunSimulation()
                     float b = 0;
                     double d = 0;
                     modShoalmarkCommon::GetVector(ownPos, VesselPosition{v.Lat(), v.Lon()}, b, d);
-                    float a = HeadingMode == 2 ? b - own.ActualCourse() : b - CourseUpReference;
-                    if (a < 0)
-                        a += 360;
+                    const float a = wrapDegrees(HeadingMode == 2 ? b - own.ActualCourse() : b - CourseUpReference);
                     VesselPosition p;
                     modShoalmarkCommon::VectorEndPoint(ownPos, p, a, d);
                     label->setPosition(static_cast<float>(p.Lon), static_cast<float>(p.Lat));

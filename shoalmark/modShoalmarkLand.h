@@ -3,7 +3,9 @@
 // placement, the VRM and EBL switches, the scenario load and the radar sweep.
 // Its global state is in LandGlobals.h.
 
-#include "shoalmark/LandGlobals.h"
+#include "shoalmark/model/LandGlobals.h"
+
+#include "platform/ErrorTrap.h"
 
 #include <QString>
 #include <cstdint>
@@ -24,6 +26,16 @@ void RunSimulation();
 // Shows the fatal-error message and ends the process.
 [[noreturn]] void ReportFatalError(const QString &errorText, const QString &place,
                                    const QString &detail = QString());
+
+// The error trap of the group's procedures: a run-time error inside ends the program through
+// the fatal-error report, named after the procedure.
+template <class F>
+void trapErrors(const char *place, F &&body)
+{
+    platform::trapErrors(
+        place, [](const platform::RuntimeError &e, const QString &where) { ReportFatalError(e.description(), where); },
+        body);
+}
 
 void PanChartToPosition(float x, float y);
 void PanChartToCenter();

@@ -2,9 +2,6 @@
 #include "support/ScriptedResponder.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
-#include <QScreen>
-#include <QWidget>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -174,26 +171,6 @@ TEST(SolveRelativeMotion, CosineRoundedOutsideItsRangeIsClamped)
     }
 }
 
-TEST(FilterNumericKey, DigitsBackspaceSignsAndPoint)
-{
-    QLineEdit box;
-    const struct { const char *text; int caret; char key; bool sign, point; int expected; } cases[] = {
-        {"", 0, '5', false, false, '5'},   {"12", 2, 8, false, false, 8},
-        {"12", 2, 'a', true, true, 0},     {"12", 2, ' ', true, true, 0},
-        {"", 0, '-', true, false, '-'},    {"1", 1, '-', true, false, '-'},
-        {"12", 2, '-', true, false, 0},    {"", 0, '-', false, false, 0},
-        {"", 0, '+', true, false, '+'},    {"123", 3, '+', true, false, 0},
-        {"12", 2, '.', false, true, '.'},  {"1.2", 3, '.', false, true, 0},
-        {"12", 2, '.', false, false, 0},
-    };
-    for (const auto &c : cases) {
-        box.setText(QString::fromLatin1(c.text));
-        box.setCursorPosition(c.caret);
-        EXPECT_EQ(FilterNumericKey(c.key, box, c.sign, c.point), c.expected)
-            << "'" << c.text << "' caret " << c.caret << " key " << c.key;
-    }
-}
-
 TEST(AppFolder, EndsWithASlash)
 {
     EXPECT_TRUE(AppFolder().endsWith('/'));
@@ -205,13 +182,14 @@ TEST(AppFolder, EndsWithASlash)
     EXPECT_EQ(AppFolder(), QCoreApplication::applicationDirPath() + '/');
 }
 
-TEST(CenterForm, PlacesTheWindowInTheMiddleOfTheScreen)
+TEST(WrapDegrees, OneCorrectionEachWay)
 {
-    QWidget window;
-    window.resize(300, 120);
-    window.move(0, 0);
-    CenterForm(window);
-    const QRect screen = window.screen()->geometry();
-    EXPECT_NEAR(window.frameGeometry().center().x(), screen.center().x(), 1);
-    EXPECT_NEAR(window.frameGeometry().center().y(), screen.center().y(), 1);
+    const struct { float in, out; } singles[] = {
+        {0, 0}, {359.5f, 359.5f}, {360, 0}, {370.25f, 10.25f}, {-0.5f, 359.5f}, {-350, 10}, {719, 359},
+    };
+    for (const auto &c : singles)
+        EXPECT_FLOAT_EQ(wrapDegrees(c.in), c.out) << c.in;
+    const struct { int in, out; } wholes[] = {{0, 0}, {359, 359}, {360, 0}, {365, 5}, {-1, 359}, {-359, 1}, {725, 365}};
+    for (const auto &c : wholes)
+        EXPECT_EQ(wrapDegrees(c.in), c.out) << c.in;
 }

@@ -1,7 +1,7 @@
 // Checks of the sample data that ships in the program folder: scenarios, their discussions,
 // their charts and blips.txt, read as the land simulator reads them.
-#include "shoalmark/BlipsFile.h"
-#include "shoalmark/ScenarioFile.h"
+#include "shoalmark/model/BlipsFile.h"
+#include "shoalmark/model/ScenarioFile.h"
 
 #include "platform/Colour.h"
 #include "platform/RuntimeError.h"

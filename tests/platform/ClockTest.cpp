@@ -239,3 +239,20 @@ TEST(SystemClock, AnEndInsideAHandlerLeavesTheWait)
     EXPECT_LT(tickCount() - start, 1500);
     EXPECT_FALSE(hasDeferredException());
 }
+
+TEST(WaitUntilElapsed, WaitsInTheClockUntilTheTimeSinceTheStartHasPassed)
+{
+    ClockGuard guard;
+    ManualClock clock;
+    setClock(&clock);
+    const double start = now();
+    clock.advance(1500);   // work done since the start
+    waitUntilElapsed(start, 4.0 / SecondsPerDay);
+    EXPECT_GE((now() - start) * SecondsPerDay, 4.0 - 1e-6);
+    EXPECT_LE((now() - start) * SecondsPerDay, 4.01);
+    EXPECT_NEAR(clock.waitedMilliseconds(), 2500, 10);
+
+    const std::int64_t waited = clock.waitedMilliseconds();
+    waitUntilElapsed(start, 1.0 / SecondsPerDay);   // long past: returns at once
+    EXPECT_EQ(clock.waitedMilliseconds(), waited);
+}

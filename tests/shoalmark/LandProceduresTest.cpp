@@ -1,7 +1,7 @@
 // What a scenario load sets up (scales, chart scale, chart placement, screen placement), and the
 // small procedures around the radar: VRM and EBL switches.
 #include "LandFixture.h"
-#include "ScreenPixels.h"
+#include "support/widgets/ScreenPixels.h"
 
 #include "platform/Colour.h"
 
@@ -65,9 +65,9 @@ TEST_F(ProceduresTest, LoadSetsUpScalesChartAndScreen)
     EXPECT_NEAR(screen.scaleHeight(), -2.1 * r, 1e-6);
     // Its bearing scale (seen in the corners, beyond 1.05 ranges): a circle at 1.07 ranges, a
     // long tick every 10 degrees, a short one every 5, a dot at every other degree.
-    const landtest::SeenPicture seen(screen);
+    const testsupport::SeenPicture seen(screen);
     auto green = [&](double bearing, double distance, int reach) {
-        return seen.near(landtest::polar(1, 1, bearing, distance * r), platform::colour::Green, reach);
+        return seen.near(testsupport::polar(1, 1, bearing, distance * r), platform::colour::Green, reach);
     };
     EXPECT_TRUE(green(43, 1.07, 1));
     EXPECT_TRUE(green(40, 1.04, 1));
@@ -134,15 +134,15 @@ TEST_F(ProceduresTest, VrmSwitchShowsItsReadoutAndRingAndRubsThemOut)
     EXPECT_EQ(w.lblVRM->text(), QStringLiteral("VRM 0.40"));
     EXPECT_TRUE(w.cmdVRMIn->isEnabled());
     EXPECT_TRUE(w.cmdVRMOut->isEnabled());
-    const QPointF onRing = landtest::polar(1, 1, 135, 0.4);
-    EXPECT_TRUE(landtest::SeenPicture(*w.picScreen).near(onRing, platform::colour::Green));
+    const QPointF onRing = testsupport::polar(1, 1, 135, 0.4);
+    EXPECT_TRUE(testsupport::SeenPicture(*w.picScreen).near(onRing, platform::colour::Green));
 
     SetVRM(false);
     EXPECT_FALSE(VRMOn);
     EXPECT_TRUE(w.lblVRM->isHidden());
     EXPECT_FALSE(w.cmdVRMIn->isEnabled());
     EXPECT_FALSE(w.cmdVRMOut->isEnabled());
-    EXPECT_FALSE(landtest::SeenPicture(*w.picScreen).near(onRing, platform::colour::Green));
+    EXPECT_FALSE(testsupport::SeenPicture(*w.picScreen).near(onRing, platform::colour::Green));
 }
 
 TEST_F(ProceduresTest, EblSwitchShowsItsReadoutAndLeavesTheButtonsWhenSwitchedOff)

@@ -2,14 +2,14 @@
 // Main's refusals and fatal errors, the state it starts in, the splash time, and the motion that
 // each pass's real length drives.
 #include "LandFixture.h"
-#include "ScreenPixels.h"
+#include "support/widgets/ScreenPixels.h"
 
 #include "shoalmark/frmSplash.h"
 #include "shoalmark/frmVesselControls.h"
 
 #include "platform/Colour.h"
-#include "platform/DrawingSurface.h"
-#include "platform/Forms.h"
+#include "platform/widgets/DrawingSurface.h"
+#include "platform/widgets/Forms.h"
 #include "platform/TimeFormat.h"
 
 #include <QEvent>
@@ -19,7 +19,7 @@
 #include <ostream>
 
 using namespace modShoalmarkLand;
-using landtest::visibleWindows;
+using testsupport::visibleWindows;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
@@ -212,7 +212,7 @@ TEST_F(StartupTest, StartsInChartViewWithFreshClocksAndReturnsWhenPaused)
     for (int i = 2; i <= 3; ++i)
         EXPECT_EQ(w.picChart->colourAt(Vessels(i).Lon(), Vessels(i).Lat()), VesselRed) << "vessel " << i;
     // "Paused" in red, east and south of the own ship at 0.6 and 0.7 of the range.
-    const landtest::SeenPicture seen(*w.picScreen);
+    const testsupport::SeenPicture seen(*w.picScreen);
     const double r = CurrentRange->fRange;
     const QPointF text(OwnVessel->Lon() + 0.6 * r, OwnVessel->Lat() - 0.7 * r);
     EXPECT_GT(seen.count(text, text + QPointF(0.4 * r, -0.15 * r), platform::colour::Red), 20);

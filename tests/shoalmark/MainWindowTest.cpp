@@ -5,9 +5,9 @@
 
 #include "shoalmark/frmVesselControls.h"
 
-#include "platform/Beep.h"
+#include "platform/widgets/Beep.h"
 #include "platform/DateTime.h"
-#include "platform/WidgetTwips.h"
+#include "platform/widgets/WidgetTwips.h"
 
 #include <QElapsedTimer>
 #include <QMenuBar>

@@ -2,9 +2,9 @@
 // (tests/fixtures/land/make_chart.py): the own ship at (1, 1), the 0.75 nm scale, north up unless
 // a test says otherwise. Waits take no time on the test clock, so a revolution is instant.
 #include "LandFixture.h"
-#include "ScreenPixels.h"
+#include "support/widgets/ScreenPixels.h"
 
-#include "shoalmark/SweepTable.h"
+#include "shoalmark/model/SweepTable.h"
 #include "shoalmark/frmVesselControls.h"
 
 #include "platform/Colour.h"
@@ -15,8 +15,8 @@
 #include <ostream>
 
 using namespace modShoalmarkLand;
-using landtest::polar;
-using landtest::SeenPicture;
+using testsupport::polar;
+using testsupport::SeenPicture;
 using platform::ColourValue;
 namespace colour = platform::colour;
 
@@ -80,7 +80,7 @@ protected:
     static void useRange(const QString &title)
     {
         CurrentRange = &RangeScales(title);
-        CurrentRange->SetupRange();
+        CurrentRange->SetupRange(SweepStep);
         freshScreen();
     }
 

@@ -2,7 +2,7 @@
 // it makes active. The rows are filled here as the Save menu item will fill them.
 #include "LandFixture.h"
 
-#include "shoalmark/ScenarioFile.h"
+#include "shoalmark/model/ScenarioFile.h"
 #include "shoalmark/frmSaveScenario.h"
 
 #include "platform/NumberText.h"

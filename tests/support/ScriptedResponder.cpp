@@ -1,25 +1,14 @@
 #include "support/ScriptedResponder.h"
 
-#include <QPointer>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace testsupport {
 
 namespace {
-platform::MsgResult firstButton(platform::MsgButtons b)
+ScriptedResponder::WindowShow &windowShow()
 {
-    using platform::MsgButtons;
-    using platform::MsgResult;
-    switch (b) {
-    case MsgButtons::OK:
-    case MsgButtons::OKCancel: return MsgResult::OK;
-    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
-    case MsgButtons::YesNoCancel:
-    case MsgButtons::YesNo: return MsgResult::Yes;
-    case MsgButtons::RetryCancel: return MsgResult::Retry;
-    }
-    return MsgResult::OK;
+    static ScriptedResponder::WindowShow show = nullptr;
+    return show;
 }
 std::optional<QString> takeAnswer(std::deque<ScriptedResponder::TextAnswer> &answers)
 {
@@ -41,7 +30,7 @@ ScriptedResponder::ScriptedResponder()
 
 ScriptedResponder::~ScriptedResponder()
 {
-    // The desktop responder is never "installed", so restoring nullptr gives it back.
+    // The default responder is never "installed", so restoring nullptr gives it back.
     platform::setResponder(nullptr);
 }
 
@@ -73,7 +62,7 @@ platform::MsgResult ScriptedResponder::message(const platform::MessageRequest &r
     if (whileMessageShown)
         whileMessageShown(request);
     if (m_messageAnswers.empty())
-        return firstButton(request.buttons);
+        return platform::firstButton(request.buttons);
     const platform::MsgResult r = m_messageAnswers.front();
     m_messageAnswers.pop_front();
     return r;
@@ -94,15 +83,20 @@ std::optional<QString> ScriptedResponder::saveFile(const platform::SaveFileReque
 void ScriptedResponder::showModal(QWidget &window)
 {
     m_modals.push_back(&window);
-    QPointer<QWidget> guard(&window);
-    window.show();
+    ModalAction action;
     if (!m_modalActions.empty()) {
-        auto action = std::move(m_modalActions.front());
+        action = std::move(m_modalActions.front());
         m_modalActions.pop_front();
-        action(window);
     }
-    if (guard && guard->isVisible())
-        guard->hide();
+    if (windowShow())
+        windowShow()(window, action ? &action : nullptr);
+    else if (action)
+        action(window);
+}
+
+void ScriptedResponder::setWindowShow(WindowShow show)
+{
+    windowShow() = show;
 }
 
 } // namespace testsupport

@@ -49,6 +49,12 @@ public:
     std::optional<QString> saveFile(const platform::SaveFileRequest &request) override;
     void showModal(QWidget &window) override;
 
+    // How a modal window is shown and hidden around its action; the support with windows
+    // installs it (support/widgets/WindowSupport.h). Without it the action alone runs.
+    using ModalAction = std::function<void(QWidget &)>;
+    using WindowShow = void (*)(QWidget &window, ModalAction *action);
+    static void setWindowShow(WindowShow show);
+
 private:
     std::vector<platform::MessageRequest> m_messages;
     std::vector<platform::InputRequest> m_inputs;

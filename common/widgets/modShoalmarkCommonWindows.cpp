@@ -1,0 +1,33 @@
+#include "common/widgets/modShoalmarkCommonWindows.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWidget>
+
+namespace modShoalmarkCommon {
+
+std::int16_t FilterNumericKey(std::int16_t keyAscii, const QLineEdit &box, bool signAllowed, bool pointAllowed)
+{
+    if (keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9'))
+        return keyAscii;
+    if (keyAscii == '+' || keyAscii == '-') {
+        const int caret = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+        return (signAllowed && caret <= 1) ? keyAscii : 0;
+    }
+    if (keyAscii == '.')
+        return (pointAllowed && !box.text().contains(QLatin1Char('.'))) ? keyAscii : 0;
+    return 0;
+}
+
+void CenterForm(QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect s = screen->geometry();
+    const QRect frame = window.frameGeometry();
+    window.move(s.left() + (s.width() - frame.width()) / 2, s.top() + (s.height() - frame.height()) / 2);
+}
+
+} // namespace modShoalmarkCommon

@@ -1,0 +1,299 @@
+#include "shoalmark/model/ScenarioFile.h"
+
+#include "platform/FileLookup.h"
+#include "platform/NumberParse.h"
+#include "platform/NumberText.h"
+#include "platform/RuntimeError.h"
+#include "platform/TextInput.h"
+#include "platform/WholeNumber.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <cmath>
+#include <limits>
+
+namespace modShoalmarkLand {
+
+using platform::RuntimeError;
+namespace err = platform::err;
+
+namespace {
+
+constexpr char GifSignature[] = "GIF89";
+constexpr qsizetype SignatureLength = 5;
+
+QString quoted(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+// "<standard text>: <what is wrong>", so the message says both the kind of fault and its place.
+[[noreturn]] void fail(int number, const QString &what)
+{
+    platform::raiseError(number, platform::standardErrorText(number) + QStringLiteral(": ") + what);
+}
+
+// The decoded picture, or a null image with the reason in problem.
+QImage decodeChart(QByteArray bytes, QString &problem)
+{
+    if (bytes.size() < SignatureLength) {
+        problem = QStringLiteral("shorter than five bytes");
+        return {};
+    }
+    bytes.replace(0, SignatureLength, QByteArrayView(GifSignature, SignatureLength));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "gif");
+    reader.setAutoDetectImageFormat(false);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        problem = QStringLiteral("not a picture that can be loaded");
+    return picture;
+}
+
+// One record line of a scenario file being read: where it is, for the messages, and its fields.
+struct Record {
+    QString file;
+    int lineNumber = 0;
+    QString keyword;
+    QStringList fields;   // fields[0] empty
+
+    QString place() const
+    {
+        return QStringLiteral("line %1 of %2").arg(lineNumber).arg(quoted(file));
+    }
+
+    void requireFields(qsizetype needed) const
+    {
+        const qsizetype present = fields.size() - 1;
+        if (present < needed)
+            fail(err::SubscriptOutOfRange, QStringLiteral("%1 needs %2 fields but has %3 on %4")
+                                               .arg(keyword).arg(needed).arg(present).arg(place()));
+    }
+
+    float single(int i, const char *what) const
+    {
+        const double value = platform::leadingNumber(fields[i]);
+        if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
+            fail(err::Overflow, QStringLiteral("the %1 %2 on %3 is too large")
+                                    .arg(QString::fromLatin1(what), quoted(fields[i]), place()));
+        return static_cast<float>(value);
+    }
+
+    std::int16_t wholeNumber(int i, const char *what) const
+    {
+        try {
+            return platform::toInt16(platform::leadingNumber(fields[i]));
+        } catch (const RuntimeError &) {
+            fail(err::Overflow, QStringLiteral("the %1 %2 on %3 is beyond a whole number's range")
+                                    .arg(QString::fromLatin1(what), quoted(fields[i]), place()));
+        }
+    }
+};
+
+ScenarioVessel readVessel(const Record &r)
+{
+    r.requireFields(5);
+    ScenarioVessel v;
+    v.east = r.single(1, "east coordinate");
+    v.north = r.single(2, "north coordinate");
+    v.course = r.wholeNumber(3, "course");
+    v.speed = r.single(4, "speed");
+    const QString &size = r.fields[5];
+    if (size == u"S")
+        v.sizeFactor = 0.05;
+    else if (size == u"M")
+        v.sizeFactor = 0.1;
+    else if (size == u"L")
+        v.sizeFactor = 0.15;
+    v.hasSize = v.sizeFactor != 0;
+    return v;
+}
+
+ScenarioChart readChartRecord(const Record &r)
+{
+    r.requireFields(4);
+    ScenarioChart c;
+    c.name = r.fields[1];
+    c.refX = r.single(2, "chart left edge");
+    c.refY = r.single(3, "chart top edge");
+    c.width = r.single(4, "chart width");
+    // A chart scale of no width cannot be set up; refuse it here, before anything is applied.
+    if (c.width == 0)
+        fail(err::InvalidPropertyValue, QStringLiteral("the chart width on %1 is 0").arg(r.place()));
+    return c;
+}
+
+// Finds and decodes the chart picture. The name comes from the file, which may come from
+// anywhere, so it must name a file directly in the folder; anything else counts as missing.
+void loadChartPicture(ScenarioChart &chart, const QString &folder, const Record &where)
+{
+    const QString what = QStringLiteral("chart file %1 named on %2").arg(quoted(chart.name), where.place());
+    std::optional<QString> path;
+    if (!chart.name.contains(QStringLiteral("..")))
+        path = platform::findFile(folder, chart.name);
+    if (!path)
+        fail(err::FileNotFound, what);
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QFileInfo(*path).isReadable() ? err::PathFileAccessError : err::PermissionDenied, what);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        fail(err::DeviceIoError, what);
+    QString problem;
+    chart.picture = decodeChart(bytes, problem);
+    if (chart.picture.isNull())
+        fail(err::InvalidPicture, what + QStringLiteral(" is ") + problem);
+}
+
+QString oneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+QString sizeLetter(double sizeFactor)
+{
+    if (sizeFactor == 0.15)
+        return QStringLiteral("L");
+    if (sizeFactor == 0.1)
+        return QStringLiteral("M");
+    if (sizeFactor == 0.05)
+        return QStringLiteral("S");
+    return {};
+}
+
+} // namespace
+
+void ParseCommandLine(const QString &text, QStringList &fields)
+{
+    fields.clear();
+    fields.append(QString());
+    if (text.isEmpty())
+        return;
+    for (const QString &part : text.split(u','))
+        fields.append(part.trimmed());
+}
+
+ScenarioData ReadScenario(const QString &folder, const QString &fileName)
+{
+    std::optional<platform::TextInput> in;
+    try {
+        in.emplace(platform::TextInput::openInFolder(folder, fileName));
+    } catch (const RuntimeError &e) {
+        fail(e.number(), QStringLiteral("scenario file ") + quoted(fileName));
+    }
+
+    ScenarioData data;
+    std::optional<ScenarioChart> chart;
+    Record chartRecord;
+    Record r;
+    r.file = fileName;
+    while (!in->atEnd()) {
+        ++r.lineNumber;
+        const QString line = in->readLine().toUpper().trimmed();
+        if (line.isEmpty() || line.startsWith(u'\''))
+            continue;
+        const qsizetype blank = line.indexOf(u' ');
+        r.keyword = blank < 0 ? line : line.left(blank);
+        ParseCommandLine(blank < 0 ? QString() : line.mid(blank), r.fields);
+
+        if (r.keyword == u"VESSEL") {
+            if (data.vessels.size() == MaxScenarioVessels)
+                fail(err::SubscriptOutOfRange, QStringLiteral("a seventh vessel on %1; a scenario holds at most six")
+                                                   .arg(r.place()));
+            data.vessels.push_back(readVessel(r));
+        } else if (r.keyword == u"DESCRIPTION") {
+            data.description = r.fields.value(1);
+        } else if (r.keyword == u"RANGES") {
+            r.requireFields(3);
+            data.ranges = ScenarioRanges{r.single(1, "lowest range"), r.single(2, "highest range"),
+                                         r.single(3, "start range")};
+        } else if (r.keyword == u"CHART") {
+            chart = readChartRecord(r);
+            chartRecord = r;
+        } else if (r.keyword == u"POSITION") {
+            r.requireFields(2);
+            data.positionEast = r.single(1, "east coordinate");
+            data.positionNorth = r.single(2, "north coordinate");
+        }
+    }
+    if (data.vessels.empty())
+        fail(err::SubscriptOutOfRange, QStringLiteral("scenario file %1 has no VESSEL line; it needs at least the own ship")
+                                           .arg(quoted(fileName)));
+    // Only the last CHART line counts, so only its picture is loaded.
+    if (chart) {
+        loadChartPicture(*chart, folder, chartRecord);
+        data.chart = std::move(chart);
+    }
+    return data;
+}
+
+QImage RestoreChartPicture(QByteArray fileBytes)
+{
+    QString problem;
+    QImage picture = decodeChart(std::move(fileBytes), problem);
+    if (picture.isNull())
+        fail(err::InvalidPicture, QStringLiteral("the chart file is ") + problem);
+    return picture;
+}
+
+QString USSingle(const QString &text)
+{
+    QString us = text;
+    us.replace(u',', u'.');
+    return us;
+}
+
+QString USSingle(float value)
+{
+    return USSingle(platform::plainNumberText(value));
+}
+
+QStringList ScenarioFileLines(const QString &description, const QString &chartFile, float chartRefX,
+                              float chartRefY, float chartWidth, const std::vector<SavedVesselRow> &rows,
+                              float lowest, float highest, float start)
+{
+    const QString comma = QStringLiteral(",");
+    QStringList lines;
+    lines << QStringLiteral("DESCRIPTION ") + oneLine(description);
+    lines << QStringLiteral("CHART ") + oneLine(chartFile) + comma + USSingle(chartRefX) + comma + USSingle(chartRefY)
+                 + comma + USSingle(chartWidth);
+    for (const SavedVesselRow &row : rows)
+        lines << QStringLiteral("VESSEL ") + USSingle(oneLine(row.east)) + comma + USSingle(oneLine(row.north)) + comma
+                     + USSingle(oneLine(row.course)) + comma + USSingle(oneLine(row.speed)) + comma
+                     + sizeLetter(row.sizeFactor);
+    lines << QStringLiteral("RANGES ") + USSingle(lowest) + comma + USSingle(highest) + comma + USSingle(start);
+    return lines;
+}
+
+QString ScenarioTitle(const QString &firstLine)
+{
+    const qsizetype blank = firstLine.indexOf(u' ');
+    return blank < 0 ? firstLine : firstLine.mid(blank + 1);
+}
+
+QString ScenarioListTitle(const QString &firstLine, const QString &fileName)
+{
+    QString title = ScenarioTitle(firstLine);
+    const qsizetype tutorial = title.indexOf(QStringLiteral("TUTORIAL"), 0, Qt::CaseInsensitive);
+    if (tutorial >= 0)
+        title = title.left(tutorial) + QStringLiteral(" *");
+    if (fileName.contains(QStringLiteral("DEFAULT"), Qt::CaseInsensitive))
+        title += QStringLiteral(" (default)");
+    return title;
+}
+
+QString DiscussionFileName(const QString &scenarioFileName)
+{
+    const qsizetype dot = scenarioFileName.indexOf(u'.');
+    return (dot < 0 ? scenarioFileName : scenarioFileName.left(dot)) + QStringLiteral(".dsc");
+}
+
+} // namespace modShoalmarkLand

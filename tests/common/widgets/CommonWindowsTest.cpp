@@ -1,0 +1,39 @@
+#include "common/widgets/modShoalmarkCommonWindows.h"
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace modShoalmarkCommon;
+
+TEST(FilterNumericKey, DigitsBackspaceSignsAndPoint)
+{
+    QLineEdit box;
+    const struct { const char *text; int caret; char key; bool sign, point; int expected; } cases[] = {
+        {"", 0, '5', false, false, '5'},   {"12", 2, 8, false, false, 8},
+        {"12", 2, 'a', true, true, 0},     {"12", 2, ' ', true, true, 0},
+        {"", 0, '-', true, false, '-'},    {"1", 1, '-', true, false, '-'},
+        {"12", 2, '-', true, false, 0},    {"", 0, '-', false, false, 0},
+        {"", 0, '+', true, false, '+'},    {"123", 3, '+', true, false, 0},
+        {"12", 2, '.', false, true, '.'},  {"1.2", 3, '.', false, true, 0},
+        {"12", 2, '.', false, false, 0},
+    };
+    for (const auto &c : cases) {
+        box.setText(QString::fromLatin1(c.text));
+        box.setCursorPosition(c.caret);
+        EXPECT_EQ(FilterNumericKey(c.key, box, c.sign, c.point), c.expected)
+            << "'" << c.text << "' caret " << c.caret << " key " << c.key;
+    }
+}
+
+TEST(CenterForm, PlacesTheWindowInTheMiddleOfTheScreen)
+{
+    QWidget window;
+    window.resize(300, 120);
+    window.move(0, 0);
+    CenterForm(window);
+    const QRect screen = window.screen()->geometry();
+    EXPECT_NEAR(window.frameGeometry().center().x(), screen.center().x(), 1);
+    EXPECT_NEAR(window.frameGeometry().center().y(), screen.center().y(), 1);
+}
