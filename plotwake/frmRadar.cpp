@@ -117,33 +117,36 @@ void frmRadar::buildControls()
     picControls->setPalette(p);
     setGeometryTw(picControls, 8300, 0, 5200, 9050);
 
-    lblTime = newLabel(picControls, QStringLiteral("12:00:00 x 30"), 150, 100, 3300, 450);
+    // The controls stand in one column with the vessel panel, which the layout centres.
+    QWidget *column = pnlColumn = new QWidget(picControls);
+    setGeometryTw(column, 0, 0, 5200, 9050);
+    lblTime = newLabel(column, QStringLiteral("12:00:00 x 30"), 150, 100, 3300, 450);
     QFont clock = lblTime->font();
     clock.setPointSize(clock.pointSize() + 5);
     clock.setBold(true);
     lblTime->setFont(clock);
-    lblPaused = newLabel(picControls, QStringLiteral("PAUSED"), 3550, 100, 1400, 450);
+    lblPaused = newLabel(column, QStringLiteral("PAUSED"), 3550, 100, 1400, 450);
     QFont paused = lblPaused->font();
     paused.setBold(true);
     lblPaused->setFont(paused);
     lblPaused->setStyleSheet(QStringLiteral("color: #c00000;"));
     lblPaused->hide();
 
-    lblTimeFactor = newLabel(picControls, QStringLiteral("Time factor"), 150, 700, 1100, 300);
-    cboTimeFactor = new QComboBox(picControls);
+    lblTimeFactor = newLabel(column, QStringLiteral("Time factor"), 150, 700, 1100, 300);
+    cboTimeFactor = new QComboBox(column);
     setGeometryTw(cboTimeFactor, 1250, 650, 1050, 380);
     cboTimeFactor->setToolTip(QStringLiteral("Simulated time over real time"));
-    cmdPause = newButton(picControls, QStringLiteral("Pause"), 2450, 630, 1200, 420);
-    cmdRepeat = newButton(picControls, QStringLiteral("Repeat"), 3750, 630, 1200, 420,
+    cmdPause = newButton(column, QStringLiteral("Pause"), 2450, 630, 1200, 420);
+    cmdRepeat = newButton(column, QStringLiteral("Repeat"), 3750, 630, 1200, 420,
                           QStringLiteral("Restart the exercise from its start"));
 
-    cboSetTraffic = new QComboBox(picControls);
+    cboSetTraffic = new QComboBox(column);
     setGeometryTw(cboSetTraffic, 150, 1200, 2600, 380);
     cboSetTraffic->setToolTip(QStringLiteral("Choose the traffic: a demonstration, your own targets or random ones"));
-    cmdTrueView = newButton(picControls, QStringLiteral("True View"), 2900, 1180, 2050, 420,
+    cmdTrueView = newButton(column, QStringLiteral("True View"), 2900, 1180, 2050, 420,
                             QStringLiteral("Show or hide the true-motion view"));
 
-    auto *fraEBLVRM = newFrame(picControls, QStringLiteral("EBL / VRM"), 100, 1750, 4900, 1600);
+    auto *fraEBLVRM = newFrame(column, QStringLiteral("EBL / VRM"), 100, 1750, 4900, 1600);
     cmdEBL = newButton(fraEBLVRM, QStringLiteral("EBL"), 100, 300, 900, 420, QStringLiteral("Electronic bearing line on/off"));
     cmdEBLCtrClock = newButton(fraEBLVRM, QStringLiteral("<"), 1100, 300, 600, 420, QStringLiteral("Hold to turn the EBL anticlockwise"));
     cmdEBLClock = newButton(fraEBLVRM, QStringLiteral(">"), 1800, 300, 600, 420, QStringLiteral("Hold to turn the EBL clockwise"));
@@ -163,16 +166,16 @@ void frmRadar::buildControls()
         f->setAutoFillBackground(true);
     pnlKeysMode->raise();
 
-    cmdRangeDown = newButton(picControls, QStringLiteral("Range -"), 150, 3500, 1100, 420);
-    cmdRangeUp = newButton(picControls, QStringLiteral("Range +"), 1350, 3500, 1100, 420);
-    cmdRR = newButton(picControls, QStringLiteral("Rings"), 2550, 3500, 1100, 420, QStringLiteral("Range rings on/off"));
-    cmdSHL = newButton(picControls, QStringLiteral("SHL"), 3750, 3500, 1100, 420, QStringLiteral("Ship's heading line on/off"));
-    cmdHeading = newButton(picControls, QStringLiteral("Bearings"), 150, 4000, 1100, 420,
+    cmdRangeDown = newButton(column, QStringLiteral("Range -"), 150, 3500, 1100, 420);
+    cmdRangeUp = newButton(column, QStringLiteral("Range +"), 1350, 3500, 1100, 420);
+    cmdRR = newButton(column, QStringLiteral("Rings"), 2550, 3500, 1100, 420, QStringLiteral("Range rings on/off"));
+    cmdSHL = newButton(column, QStringLiteral("SHL"), 3750, 3500, 1100, 420, QStringLiteral("Ship's heading line on/off"));
+    cmdHeading = newButton(column, QStringLiteral("Bearings"), 150, 4000, 1100, 420,
                            QStringLiteral("Bearings relative or true"));
-    cmdNav = newButton(picControls, QStringLiteral("Nav data"), 1350, 4000, 1100, 420,
+    cmdNav = newButton(column, QStringLiteral("Nav data"), 1350, 4000, 1100, 420,
                        QStringLiteral("Own ship's speed and course on/off"));
-    cmdPlot = newButton(picControls, QStringLiteral("Plot"), 2550, 4000, 1100, 420, QStringLiteral("Plot marks on/off"));
-    cmdFreq = newButton(picControls, QStringLiteral("Freq"), 3750, 4000, 1100, 420, QStringLiteral("Next plot interval"));
+    cmdPlot = newButton(column, QStringLiteral("Plot"), 2550, 4000, 1100, 420, QStringLiteral("Plot marks on/off"));
+    cmdFreq = newButton(column, QStringLiteral("Freq"), 3750, 4000, 1100, 420, QStringLiteral("Next plot interval"));
 
     pnlVessels = newPanel(picControls, 150, 4600, 4800, 1650);
     for (int i = 0; i <= 5; ++i) {
@@ -186,8 +189,8 @@ void frmRadar::buildControls()
     cmdIdentify = newButton(pnlVessels, QStringLiteral("Identify"), 100, 1100, 2000, 420,
                             QStringLiteral("Letters name the vessels until the next tick"));
 
-    cmdHelp = newButton(picControls, QStringLiteral("Help"), 150, 6450, 1100, 420);
-    cmdTutorial = newButton(picControls, QStringLiteral("Tutorial"), 1350, 6450, 1100, 420);
+    cmdHelp = newButton(column, QStringLiteral("Help"), 150, 6450, 1100, 420);
+    cmdTutorial = newButton(column, QStringLiteral("Tutorial"), 1350, 6450, 1100, 420);
 }
 
 void frmRadar::connectHandlers()
@@ -249,6 +252,8 @@ void frmRadar::Form_Resize()
     setWidthTw(picControls, innerWidth - leftTw(picControls));
     setHeightTw(picControls, innerHeight);
     setLeftTw(pnlVessels, (widthTw(picControls) - widthTw(pnlVessels)) / 2);
+    setGeometryTw(pnlColumn, leftTw(pnlVessels) - 150, 0, widthTw(pnlColumn), innerHeight);
+    pnlVessels->raise();
 
     if (VesselCount > 0) {
         picRadarCRT->clear();

@@ -70,6 +70,7 @@ public:
 
     // --- the control panel
     QWidget *picControls = nullptr;
+    QWidget *pnlColumn = nullptr;   // holds the controls above and below the vessel panel
     QLabel *lblTime = nullptr;
     QLabel *lblTimeFactor = nullptr;
     QLabel *lblPaused = nullptr;

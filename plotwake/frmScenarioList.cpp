@@ -22,8 +22,9 @@ using namespace modRadar;
 
 namespace {
 
-// Draws a list entry's text with a tab stop: what stands behind the first Tab begins at the
-// stop (or a blank's width behind the text before it, when that is longer).
+// Draws a list entry's text with tab stops at every multiple of one distance, as a list box
+// with one tab stop has them: what stands behind the first Tab begins at the first stop
+// beyond the text before it.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
     TabStopDelegate(int tabStop, QObject *parent) : QStyledItemDelegate(parent), m_tabStop(tabStop) {}
@@ -47,7 +48,7 @@ public:
         painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         const QFontMetrics fm(opt.font);
         painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, before);
-        const int column = std::max(m_tabStop, fm.horizontalAdvance(before) + fm.horizontalAdvance(u' '));
+        const int column = columnAfter(fm.horizontalAdvance(before));
         painter->drawText(area.adjusted(column, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, after);
         painter->restore();
     }
@@ -59,12 +60,13 @@ public:
         const QFontMetrics fm(option.font);
         const qsizetype tab = text.indexOf(u'\t');
         if (tab >= 0)
-            s.setWidth(std::max(m_tabStop, fm.horizontalAdvance(text.left(tab)) + fm.horizontalAdvance(u' '))
-                       + fm.horizontalAdvance(text.mid(tab + 1)) + 8);
+            s.setWidth(columnAfter(fm.horizontalAdvance(text.left(tab))) + fm.horizontalAdvance(text.mid(tab + 1)) + 8);
         return s;
     }
 
 private:
+    int columnAfter(int width) const { return m_tabStop > 0 ? (width / m_tabStop + 1) * m_tabStop : width; }
+
     int m_tabStop;
 };
 

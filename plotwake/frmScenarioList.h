@@ -21,7 +21,8 @@ public:
     void cmdDescription_Click();
     void cmdCancel_Click();
 
-    // Where the file names' column begins, in pixels (150 dialog units).
+    // The distance of the list's tab stops, in pixels (150 dialog units): the file names stand
+    // at the first stop behind their title.
     int tabStopPixels() const { return m_tabStop; }
 
     platform::FileListBox fleScenarios;   // the demo files, hidden
