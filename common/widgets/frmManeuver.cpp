@@ -104,7 +104,11 @@ frmManeuver::frmManeuver()
     for (int i = 0; i <= 10; ++i) {
         cmdKeyPad[static_cast<std::size_t>(i)] =
             new QPushButton(i == 10 ? QStringLiteral(".") : QString::number(i), pnlManeuver);
-        cmdKeyPad[static_cast<std::size_t>(i)]->setFixedWidth(36);
+        // The 0 key fills the two columns under 1 and 2.
+        if (i == 0)
+            cmdKeyPad[0]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        else
+            cmdKeyPad[static_cast<std::size_t>(i)]->setFixedWidth(36);
         // A click leaves the focus in the box the key writes into.
         cmdKeyPad[static_cast<std::size_t>(i)]->setFocusPolicy(Qt::TabFocus);
     }
