@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 #include <random>
 #include <vector>
 
@@ -248,13 +250,29 @@ TEST_F(TextInputTest, OpeningErrors)
     EXPECT_EQ(errorOf([&] { TextInput(notAFolder + "/inside.txt"); }), err::PathNotFound);
 }
 
+// Permissions do not stop the superuser (as whom the tests run in CI), but the kernel's
+// write-only settings refuse even it: those stand in for an unreadable file there.
 TEST_F(TextInputTest, AnUnreadableFileIsPermissionDenied)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
-    const QString path = file("secret");
-    QFile::setPermissions(path, QFileDevice::WriteOwner);
-    EXPECT_EQ(errorOf([&] { TextInput in(path); }), err::PermissionDenied);
+    QString path;
+    if (geteuid() != 0) {
+        path = file("secret");
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+    } else {
+        for (const char *candidate : {"/proc/sys/vm/compact_memory", "/proc/sys/net/ipv4/route/flush",
+                                      "/proc/sys/net/ipv6/route/flush"}) {
+            const int fd = ::open(candidate, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            else if (errno == EACCES)
+                path = QString::fromLatin1(candidate);
+            if (!path.isEmpty())
+                break;
+        }
+        if (path.isEmpty())
+            GTEST_SKIP() << "running as the superuser, and no file here refuses it reading";
+    }
+    EXPECT_EQ(errorOf([&] { TextInput in(path); }), err::PermissionDenied) << path.toStdString();
 }
 
 TEST_F(TextInputTest, OpenInFolderFindsTheNameWithoutRegardToCase)

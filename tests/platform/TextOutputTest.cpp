@@ -8,10 +8,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -58,6 +62,74 @@ struct FileSizeLimit {
     rlimit saved{};
     void (*oldHandler)(int) = nullptr;
 };
+
+// A mount made by the test and undone at its end. Permissions do not stop the superuser (as whom
+// the tests run in CI), a read-only mount does.
+class TestMount {
+public:
+    ~TestMount() { ::umount2(m_target.constData(), MNT_DETACH); }
+    TestMount(const TestMount &) = delete;
+    TestMount &operator=(const TestMount &) = delete;
+
+    // path (a folder or a file) seen read-only at its own place. Null, with the reason in why,
+    // when it cannot be mounted.
+    static std::unique_ptr<TestMount> readOnly(const QString &path, QString &why)
+    {
+        const QByteArray target = QFile::encodeName(path);
+        if (::mount(target.constData(), target.constData(), nullptr, MS_BIND, nullptr) != 0) {
+            why = QStringLiteral("cannot bind-mount %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return nullptr;
+        }
+        std::unique_ptr<TestMount> mounted(new TestMount(target));
+        if (::mount(nullptr, target.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            why = QStringLiteral("cannot make %1 read-only: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return nullptr;
+        }
+        return mounted;
+    }
+
+private:
+    explicit TestMount(QByteArray target) : m_target(std::move(target)) {}
+    QByteArray m_target;
+};
+
+// Takes write permission away from path: by its permissions for an ordinary user, by a
+// read-only mount for the superuser. False, with the reason in why, when neither works.
+class WriteProtection {
+public:
+    WriteProtection(const QString &path, QFileDevice::Permissions writable, QFileDevice::Permissions readOnly, QString &why)
+        : m_path(path), m_writable(writable)
+    {
+        if (geteuid() == 0) {
+            m_mount = TestMount::readOnly(path, why);
+            m_ok = m_mount != nullptr;
+        } else {
+            m_ok = QFile::setPermissions(path, readOnly);
+            m_chmod = true;
+            if (!m_ok)
+                why = QStringLiteral("cannot change the permissions of ") + path;
+        }
+    }
+    ~WriteProtection() { release(); }
+    void release()
+    {
+        m_mount.reset();
+        if (m_chmod)
+            QFile::setPermissions(m_path, m_writable);
+        m_chmod = false;
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_path;
+    QFileDevice::Permissions m_writable;
+    std::unique_ptr<TestMount> m_mount;
+    bool m_chmod = false;
+    bool m_ok = false;
+};
+
+constexpr QFileDevice::Permissions OwnerAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions OwnerReadAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
 
 } // namespace
 
@@ -161,25 +233,31 @@ TEST_F(TextOutputTest, OpeningErrors)
 
 TEST_F(TextOutputTest, AReadOnlyFolderRefusesTheWrite)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
     QDir(dir.path()).mkdir("locked");
     put(path("locked/keep.tsd"), "old");
-    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QString why;
+    WriteProtection locked(path("locked"), OwnerAll, OwnerReadAndEnter, why);
+    if (!locked.ok())
+        GTEST_SKIP() << why.toStdString();
     const int error = errorOf([&] { writeTextFile(path("locked/keep.tsd"), {"new"}); });
-    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    locked.release();
     EXPECT_EQ(error, err::PermissionDenied);
     EXPECT_EQ(contents(path("locked/keep.tsd")), "old");
+    EXPECT_EQ(QDir(path("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"keep.tsd"});
 }
 
 TEST_F(TextOutputTest, AWriteProtectedFileIsNotReplaced)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
     put(path("keep.tsd"), "old");
-    QFile::setPermissions(path("keep.tsd"), QFileDevice::ReadOwner);
-    EXPECT_EQ(errorOf([&] { writeTextFile(path("keep.tsd"), {"new"}); }), err::PermissionDenied);
+    QString why;
+    WriteProtection locked(path("keep.tsd"), QFileDevice::ReadOwner | QFileDevice::WriteOwner, QFileDevice::ReadOwner, why);
+    if (!locked.ok())
+        GTEST_SKIP() << why.toStdString();
+    const int error = errorOf([&] { writeTextFile(path("keep.tsd"), {"new"}); });
+    locked.release();
+    EXPECT_EQ(error, err::PermissionDenied);
     EXPECT_EQ(contents(path("keep.tsd")), "old");
+    EXPECT_EQ(entries(), QStringList{"keep.tsd"});
 }
 
 TEST_F(TextOutputTest, DeletingFiles)
@@ -196,13 +274,14 @@ TEST_F(TextOutputTest, DeletingFiles)
 
 TEST_F(TextOutputTest, ARefusedDeleteIsAnAccessError)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
     QDir(dir.path()).mkdir("locked");
     put(path("locked/x.tsd"), "x");
-    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QString why;
+    WriteProtection locked(path("locked"), OwnerAll, OwnerReadAndEnter, why);
+    if (!locked.ok())
+        GTEST_SKIP() << why.toStdString();
     const int error = errorOf([&] { deleteFile(path("locked/x.tsd")); });
-    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    locked.release();
     EXPECT_EQ(error, err::PathFileAccessError);
     EXPECT_TRUE(QFile::exists(path("locked/x.tsd")));
 }
