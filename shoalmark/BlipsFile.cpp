@@ -35,7 +35,8 @@ BlipSettings ReadBlipsFile(const QString &path)
     try {
         in.emplace(path);
     } catch (const RuntimeError &e) {
-        fail(e.number(), file);
+        const QString detail = platform::errorDetail(e);
+        fail(e.number(), detail.isEmpty() ? file : file + QStringLiteral(" is ") + detail);
     }
 
     double values[3] = {};

@@ -9,8 +9,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 #include <cmath>
@@ -35,6 +33,13 @@ QString quoted(const QString &text)
 [[noreturn]] void fail(int number, const QString &what)
 {
     platform::raiseError(number, platform::standardErrorText(number) + QStringLiteral(": ") + what);
+}
+
+// What a reading error says beyond its standard text, as the end of a sentence about the file.
+QString withDetail(const RuntimeError &e)
+{
+    const QString detail = platform::errorDetail(e);
+    return detail.isEmpty() ? QString() : QStringLiteral(" is ") + detail;
 }
 
 // The decoded picture, or a null image with the reason in problem.
@@ -138,12 +143,12 @@ void loadChartPicture(ScenarioChart &chart, const QString &folder, const Record 
         path = platform::findFile(folder, chart.name);
     if (!path)
         fail(err::FileNotFound, what);
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QFileInfo(*path).isReadable() ? err::PathFileAccessError : err::PermissionDenied, what);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        fail(err::DeviceIoError, what);
+    QByteArray bytes;
+    try {
+        bytes = platform::readWholeFile(*path, platform::PictureFileLimit);
+    } catch (const RuntimeError &e) {
+        fail(e.number(), what + withDetail(e));
+    }
     QString problem;
     chart.picture = decodeChart(bytes, problem);
     if (chart.picture.isNull())
@@ -187,7 +192,7 @@ ScenarioData ReadScenario(const QString &folder, const QString &fileName)
     try {
         in.emplace(platform::TextInput::openInFolder(folder, fileName));
     } catch (const RuntimeError &e) {
-        fail(e.number(), QStringLiteral("scenario file ") + quoted(fileName));
+        fail(e.number(), QStringLiteral("scenario file ") + quoted(fileName) + withDetail(e));
     }
 
     ScenarioData data;

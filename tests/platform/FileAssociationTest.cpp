@@ -15,7 +15,7 @@ using testsupport::EnvSetting;
 using namespace platform;
 
 // Readable failure messages.
-inline void PrintTo(const QStringList &list, std::ostream *os)
+static void PrintTo(const QStringList &list, std::ostream *os)
 {
     *os << "{[" << list.join(QStringLiteral("] [")).toStdString() << "]}";
 }

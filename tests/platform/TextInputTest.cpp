@@ -8,9 +8,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <random>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -38,6 +42,37 @@ QStringList allLines(TextInput &in)
         lines << in.readLine();
     return lines;
 }
+
+// While it lives, lets a reader that waits in open() on the FIFO at path go on (with an empty
+// file) after a few seconds, so that a reader that blocks fails its test instead of hanging it.
+class FifoRelease {
+public:
+    explicit FifoRelease(const QString &path)
+        : m_path(QFile::encodeName(path)), m_thread([this] {
+              const auto start = std::chrono::steady_clock::now();
+              while (!m_stop) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  if (std::chrono::steady_clock::now() - start < std::chrono::seconds(3))
+                      continue;
+                  // Opens only while a reader waits; closing it gives that reader an empty file.
+                  const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0)
+                      ::close(fd);
+              }
+          })
+    {
+    }
+    ~FifoRelease()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -273,6 +308,50 @@ TEST_F(TextInputTest, AnUnreadableFileIsPermissionDenied)
             GTEST_SKIP() << "running as the superuser, and no file here refuses it reading";
     }
     EXPECT_EQ(errorOf([&] { TextInput in(path); }), err::PermissionDenied) << path.toStdString();
+}
+
+// A FIFO, a device or a link to one named like a program file would block or never end:
+// only regular files are read, and no reader waits for one that is not.
+TEST_F(TextInputTest, OnlyRegularFilesAreRead)
+{
+    const QString fifo = dir.filePath("default.tsd");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(fifo, dir.filePath("link.tsd")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("blips.txt")));
+    const QString regular = file("VESSEL 1,1,0,5,S\r\n", "real.tsd");
+    ASSERT_TRUE(QFile::link(regular, dir.filePath("link-to-real.tsd")));
+    FifoRelease release(fifo);
+    for (const char *name : {"default.tsd", "link.tsd", "blips.txt", "BLIPS.TXT"}) {
+        SCOPED_TRACE(name);
+        const auto start = std::chrono::steady_clock::now();
+        const int error = errorOf([&] { TextInput::openInFolder(dir.path(), QString::fromLatin1(name)); });
+        EXPECT_EQ(error, err::PathFileAccessError);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "it waited";
+    }
+    EXPECT_EQ(errorOf([&] { readWholeFile(QStringLiteral("/dev/null"), 100); }), err::PathFileAccessError);
+    // A link to a regular file is read as that file.
+    TextInput linked(dir.filePath("link-to-real.tsd"));
+    EXPECT_EQ(linked.readLine(), "VESSEL 1,1,0,5,S");
+}
+
+// No text file of the programs comes near the limit; a larger one is refused, not read.
+TEST_F(TextInputTest, AFileLargerThanAnyRealOneIsRefused)
+{
+    EXPECT_EQ(readWholeFile(file("0123456789"), 10), QByteArray("0123456789"));
+    EXPECT_EQ(errorOf([&] { readWholeFile(file("0123456789!"), 10); }), err::PathFileAccessError);
+    EXPECT_EQ(readWholeFile(file(""), 10), QByteArray());
+
+    const QString huge = file("");
+    ASSERT_TRUE(QFile::resize(huge, TextFileLimit + 1));   // sparse: no disk space needed
+    try {
+        TextInput in(huge);
+        ADD_FAILURE() << "read a file larger than the limit";
+    } catch (const RuntimeError &e) {
+        EXPECT_EQ(e.number(), err::PathFileAccessError);
+        EXPECT_TRUE(e.description().startsWith(standardErrorText(err::PathFileAccessError) + ": "))
+            << e.description().toStdString();
+        EXPECT_TRUE(errorDetail(e).contains("larger than")) << e.description().toStdString();
+    }
 }
 
 TEST_F(TextInputTest, OpenInFolderFindsTheNameWithoutRegardToCase)

@@ -25,11 +25,11 @@ using namespace platform;
 using testsupport::errorOf;
 
 // Readable failure messages.
-inline void PrintTo(const QByteArray &bytes, std::ostream *os)
+static void PrintTo(const QByteArray &bytes, std::ostream *os)
 {
     *os << '"' << bytes.toStdString() << '"';
 }
-inline void PrintTo(const QStringList &list, std::ostream *os)
+static void PrintTo(const QStringList &list, std::ostream *os)
 {
     *os << '{' << list.join(QStringLiteral(", ")).toStdString() << '}';
 }

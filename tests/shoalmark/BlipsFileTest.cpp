@@ -6,10 +6,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 using namespace modShoalmarkLand;
 using platform::RuntimeError;
+
+// Readable failure messages.
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -83,6 +90,18 @@ TEST_F(BlipsFile, UnreadableFilesAreRefusedClearly)
             EXPECT_EQ(e.number(), c.number);
             EXPECT_EQ(e.description(), c.description);
         }
+    }
+}
+
+TEST_F(BlipsFile, ALinkToAnEndlessDeviceIsRefused)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("blips.txt")));
+    try {
+        ReadBlipsFile(dir.filePath("blips.txt"));
+        ADD_FAILURE() << "read without an error";
+    } catch (const RuntimeError &e) {
+        EXPECT_EQ(e.number(), 75);
+        EXPECT_EQ(e.description(), QStringLiteral("Path/File access error: \"blips.txt\" is not a regular file"));
     }
 }
 

@@ -11,11 +11,24 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <ostream>
 #include <vector>
 
 using namespace modShoalmarkLand;
 using platform::RuntimeError;
+
+// Readable failure messages.
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -75,6 +88,36 @@ Raised raisedBy(const std::function<void()> &f)
     }
     return {};
 }
+
+// While it lives, lets a reader that waits in open() on the FIFO at path go on (with an empty
+// file) after a few seconds, so that a reader that blocks fails its test instead of hanging it.
+class FifoRelease {
+public:
+    explicit FifoRelease(const QString &path)
+        : m_path(QFile::encodeName(path)), m_thread([this] {
+              const auto start = std::chrono::steady_clock::now();
+              while (!m_stop) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  if (std::chrono::steady_clock::now() - start < std::chrono::seconds(3))
+                      continue;
+                  const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0)
+                      ::close(fd);
+              }
+          })
+    {
+    }
+    ~FifoRelease()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
 
 const QString Chart = QStringLiteral("CHART tiny.gif,0,6,8");
 const QString Vessel = QStringLiteral("VESSEL 1,1,0,5,S");
@@ -309,6 +352,58 @@ TEST_F(ScenarioFolder, BadChartPicturesAreInvalidPictures)
         EXPECT_EQ(r.description,
                   "Invalid picture: chart file \"BAD.GIF\" named on line 1 of \"bad.tsd\" is " + c.problem);
     }
+}
+
+// A FIFO or a device named like a scenario or a chart (or a link to one) would block the
+// program or be read without end; each is refused at once as an unreadable file.
+TEST_F(ScenarioFolder, ScenariosAndChartsThatAreNotRegularFilesAreRefused)
+{
+    const QString fifo = dir.path() + QStringLiteral("/fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "pipe.tsd").constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(fifo, folder + "linked.tsd"));
+    ASSERT_TRUE(QFile::link(fifo, folder + "pipe.gif"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder + "zero.gif"));
+    FifoRelease releaseLinked(fifo);
+    FifoRelease releasePipe(folder + "pipe.tsd");
+    struct Case {
+        const char *what;
+        QString scenarioFile;
+        QStringList lines;      // written to "charted.tsd" when not empty
+        QString description;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", "pipe.tsd", {}, "Path/File access error: scenario file \"pipe.tsd\" is not a regular file"},
+        {"a link to a FIFO", "linked.tsd", {}, "Path/File access error: scenario file \"linked.tsd\" is not a regular file"},
+        {"chart linked to a FIFO", "charted.tsd", {"CHART pipe.gif,0,6,8", Vessel},
+         "Path/File access error: chart file \"PIPE.GIF\" named on line 1 of \"charted.tsd\" is not a regular file"},
+        {"chart linked to an endless device", "charted.tsd", {Vessel, "CHART zero.gif,0,6,8"},
+         "Path/File access error: chart file \"ZERO.GIF\" named on line 2 of \"charted.tsd\" is not a regular file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.lines.isEmpty())
+            scenario("charted.tsd", c.lines);
+        const auto start = std::chrono::steady_clock::now();
+        const Raised r = raisedBy([&] { ReadScenario(folder, c.scenarioFile); });
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "it waited";
+        EXPECT_EQ(r.number, 75);
+        EXPECT_EQ(r.description, c.description);
+    }
+}
+
+TEST_F(ScenarioFolder, AChartLargerThanAnyRealOneIsRefused)
+{
+    QFile huge(folder + "huge.gif");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(readBytes(Fixtures + "tiny.gif"));
+    ASSERT_TRUE(huge.resize(64 * 1024 * 1024 + 1));   // sparse: no disk space needed
+    huge.close();
+    scenario("huge.tsd", {"CHART huge.gif,0,6,8", Vessel});
+    const Raised r = raisedBy([&] { ReadScenario(folder, QStringLiteral("huge.tsd")); });
+    EXPECT_EQ(r.number, 75);
+    EXPECT_EQ(r.description, "Path/File access error: chart file \"HUGE.GIF\" named on line 1 of \"huge.tsd\" is larger "
+                             "than 64 MiB, more than any such file holds");
 }
 
 TEST_F(ScenarioFolder, OnlyTheLastChartIsLoaded)
