@@ -42,6 +42,58 @@ QString withDetail(const RuntimeError &e)
     return detail.isEmpty() ? QString() : QStringLiteral(" is ") + detail;
 }
 
+// Whether the GIF's first picture is in the bytes whole: the screen descriptor and its colour
+// table, the extensions before the picture, the picture's descriptor and colour table, and
+// every data block up to the closing empty block. Qt decodes a file cut short inside the
+// picture's data without an error, with the missing pixels made up.
+bool firstPictureIsWhole(const QByteArray &gif)
+{
+    const qsizetype size = gif.size();
+    const auto byteAt = [&gif](qsizetype i) { return static_cast<unsigned char>(gif[i]); };
+    constexpr qsizetype HeaderAndScreen = 13;   // signature, version, screen descriptor
+    if (size < HeaderAndScreen)
+        return false;
+    qsizetype p = HeaderAndScreen;
+    if (byteAt(10) & 0x80)
+        p += 3 * (qsizetype(2) << (byteAt(10) & 7));
+    // Steps over a chain of data blocks; false when the bytes end before its closing block.
+    const auto skipDataBlocks = [&] {
+        for (;;) {
+            if (p >= size)
+                return false;
+            const unsigned char length = byteAt(p++);
+            if (length == 0)
+                return true;
+            p += length;
+        }
+    };
+    for (;;) {
+        if (p >= size)
+            return false;
+        const unsigned char kind = byteAt(p++);
+        if (kind == 0x21) {   // an extension: its label, then data blocks
+            if (p >= size)
+                return false;
+            ++p;
+            if (!skipDataBlocks())
+                return false;
+        } else if (kind == 0x2C) {   // the picture: position, size, flags, colour table, data
+            if (p + 9 > size)
+                return false;
+            const unsigned char flags = byteAt(p + 8);
+            p += 9;
+            if (flags & 0x80)
+                p += 3 * (qsizetype(2) << (flags & 7));
+            if (p >= size)
+                return false;
+            ++p;   // the LZW code size
+            return skipDataBlocks();
+        } else {
+            return false;   // the end of the file, or damage, before any picture
+        }
+    }
+}
+
 // The decoded picture, or a null image with the reason in problem.
 QImage decodeChart(QByteArray bytes, QString &problem)
 {
@@ -55,8 +107,12 @@ QImage decodeChart(QByteArray bytes, QString &problem)
     QImageReader reader(&buffer, "gif");
     reader.setAutoDetectImageFormat(false);
     QImage picture = reader.read();
-    if (picture.isNull())
+    if (picture.isNull()) {
         problem = QStringLiteral("not a picture that can be loaded");
+    } else if (!firstPictureIsWhole(bytes)) {
+        problem = QStringLiteral("cut short: part of its picture is missing");
+        return {};
+    }
     return picture;
 }
 

@@ -57,11 +57,14 @@ constexpr int MaxScenarioVessels = 6;
 // is a platform::RuntimeError whose description names the problem, the file and the line:
 // 53 the scenario or chart file is missing (a chart name that is not a plain file name counts
 // as missing), 9 a record with too few fields, a seventh vessel or no vessel at all, 6 a value
-// too large for its type, 481 a chart that is not a picture, and the errors of reading a file.
+// too large for its type, 481 a chart that is not a picture or is cut short, and the errors of
+// reading a file (platform::readWholeFile: 75 for one that is not a regular file or is larger
+// than any real one).
 ScenarioData ReadScenario(const QString &folder, const QString &fileName);
 
 // A chart file's bytes with the GIF signature put back ("GIF89" over the first five bytes, the
-// sixth and every later byte kept), decoded. Shorter than five bytes or not decodable: 481.
+// sixth and every later byte kept), decoded. Shorter than five bytes, not decodable, or cut
+// short before the end of its picture's data: 481.
 QImage RestoreChartPicture(QByteArray fileBytes);
 
 // A value for a scenario file: every "," of the text replaced by ".", so files carry "." as

@@ -54,6 +54,13 @@ QImage originalTinyChart()
     return QImage::fromData(readBytes(QStringLiteral(TEST_FIXTURES_DIR "/four-colour-8x6.gif")), "GIF");
 }
 
+// The picture Qt itself makes of chart bytes (signature put back), however damaged they are.
+QImage decodedByQt(QByteArray bytes)
+{
+    bytes.replace(0, 5, "GIF89");
+    return QImage::fromData(bytes, "GIF");
+}
+
 // A program folder of its own for each test, holding the tiny chart (its signature garbled).
 class ScenarioFolder : public ::testing::Test {
 protected:
@@ -440,6 +447,52 @@ TEST(ChartPicture, TheSignatureIsRestoredAndTheRestKept)
     const Raised r = raisedBy([&] { RestoreChartPicture(QByteArray("GIF89a, then nothing useful")); });
     EXPECT_EQ(r.number, 481);
     EXPECT_TRUE(r.description.startsWith("Invalid picture")) << r.description.toStdString();
+}
+
+// Qt decodes a GIF cut short in its picture data without an error, with part of its pixels
+// wrong; such a chart is refused like any damaged one.
+TEST(ChartPicture, AChartCutShortIsRefused)
+{
+    const QByteArray whole = readBytes(Fixtures + "tiny.gif");
+    const QImage expected = originalTinyChart().convertToFormat(QImage::Format_RGB32);
+    // Every cut from the end of the colour table to just before the end of the picture's data.
+    int decodedByQtAlone = 0;
+    for (qsizetype n = 25; n < whole.size() - 1; ++n) {
+        SCOPED_TRACE(n);
+        decodedByQtAlone += decodedByQt(whole.left(n)).isNull() ? 0 : 1;
+        const Raised r = raisedBy([&] { RestoreChartPicture(whole.left(n)); });
+        EXPECT_EQ(r.number, 481);
+        EXPECT_TRUE(r.description.startsWith("Invalid picture: the chart file is ")) << r.description.toStdString();
+    }
+    EXPECT_GT(decodedByQtAlone, 20) << "most of these cuts are pictures to Qt";
+    // Only the closing byte of the file missing: the picture itself is whole.
+    EXPECT_EQ(RestoreChartPicture(whole.left(whole.size() - 1)).convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(RestoreChartPicture(whole).convertToFormat(QImage::Format_RGB32), expected);
+
+    // With extensions before the picture (a comment in two data blocks, a graphic control
+    // block), cut anywhere from there on.
+    const qsizetype picture = whole.indexOf('\x2C', 25);
+    ASSERT_EQ(picture, 25);
+    static const char extensions[] = "\x21\xFE\x03" "abc" "\x02" "de" "\x00"
+                                     "\x21\xF9\x04\x00\x00\x00\x00\x00";
+    QByteArray extended = whole;
+    extended.insert(picture, QByteArray(extensions, sizeof extensions - 1));
+    ASSERT_FALSE(decodedByQt(extended).isNull());
+    EXPECT_EQ(RestoreChartPicture(extended).convertToFormat(QImage::Format_RGB32), expected);
+    for (qsizetype n = picture; n < extended.size() - 1; ++n)
+        EXPECT_EQ(raisedBy([&] { RestoreChartPicture(extended.left(n)); }).number, 481) << n;
+}
+
+TEST_F(ScenarioFolder, AScenarioWithAChartCutShortIsRefused)
+{
+    const QByteArray whole = readBytes(Fixtures + "tiny.gif");
+    writeBytes(folder + "cut.gif", whole.left(whole.size() - 10));
+    ASSERT_FALSE(decodedByQt(whole.left(whole.size() - 10)).isNull()) << "the cut must be one Qt decodes";
+    scenario("cut.tsd", {Vessel, "CHART cut.gif,0,6,8"});
+    const Raised r = raisedBy([&] { ReadScenario(folder, QStringLiteral("cut.tsd")); });
+    EXPECT_EQ(r.number, 481);
+    EXPECT_EQ(r.description, "Invalid picture: chart file \"CUT.GIF\" named on line 2 of \"cut.tsd\" is cut short: "
+                             "part of its picture is missing");
 }
 
 TEST(ScenarioWriter, WritesTheRecordsExactlyWithPointsAsDecimalSeparators)
