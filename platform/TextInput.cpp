@@ -256,12 +256,25 @@ bool TextInput::atEnd() const
     return m_pos >= m_text.size();
 }
 
+int TextInput::lineOfLastValue() const
+{
+    int line = 1;
+    const qsizetype end = std::min(m_lastStart, m_text.size());
+    for (qsizetype i = 0; i < end; ++i) {
+        // CR LF, CR or LF: one line end each.
+        if (m_text[i] == u'\n' || (m_text[i] == u'\r' && (i + 1 >= m_text.size() || m_text[i + 1] != u'\n')))
+            ++line;
+    }
+    return line;
+}
+
 void TextInput::close()
 {
     m_open = false;
     m_text.clear();
     m_text.squeeze();
     m_pos = 0;
+    m_lastStart = 0;
 }
 
 void TextInput::skipBlanks()
@@ -314,6 +327,7 @@ QString TextInput::readLine()
     if (m_pos >= m_text.size())
         raiseError(err::InputPastEndOfFile);
     const qsizetype start = m_pos;
+    m_lastStart = start;
     while (m_pos < m_text.size() && !isLineEnd(m_text[m_pos]))
         ++m_pos;
     QString line = m_text.mid(start, m_pos - start);
@@ -327,6 +341,7 @@ QString TextInput::readField()
     skipBlanks();
     if (m_pos >= m_text.size())
         raiseError(err::InputPastEndOfFile);
+    m_lastStart = m_pos;
     if (atLineEnd()) {
         consumeLineEnd();
         return QString();
@@ -354,6 +369,7 @@ double TextInput::readNumber()
         ++m_pos;
     if (m_pos >= m_text.size())
         raiseError(err::InputPastEndOfFile);
+    m_lastStart = m_pos;
     if (m_text[m_pos] == u',') {   // an empty field
         ++m_pos;
         return 0;

@@ -67,6 +67,9 @@ public:
     // Whether everything has been read.
     bool atEnd() const;
 
+    // The line (1 for the first) on which the value or line read last began, for messages.
+    int lineOfLastValue() const;
+
     // Closes the file; reading or asking for the end after it is error 52 (Bad file name or
     // number).
     void close();
@@ -83,6 +86,7 @@ private:
 
     QString m_text;
     qsizetype m_pos = 0;
+    qsizetype m_lastStart = 0;   // where the value or line read last began
     bool m_open = false;
 };
 

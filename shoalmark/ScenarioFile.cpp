@@ -145,6 +145,13 @@ struct Record {
         return static_cast<float>(value);
     }
 
+    // Refuses field i's value as outside what the program can run with.
+    [[noreturn]] void outOfRange(int i, const char *what, const QString &range) const
+    {
+        fail(err::InvalidPropertyValue, QStringLiteral("the %1 %2 on %3 is out of range; it must be %4")
+                                            .arg(QString::fromLatin1(what), quoted(fields[i]), place(), range));
+    }
+
     std::int16_t wholeNumber(int i, const char *what) const
     {
         try {
@@ -163,7 +170,11 @@ ScenarioVessel readVessel(const Record &r)
     v.east = r.single(1, "east coordinate");
     v.north = r.single(2, "north coordinate");
     v.course = r.wholeNumber(3, "course");
+    if (v.course < 0 || v.course > MaxScenarioCourse)
+        r.outOfRange(3, "course", QStringLiteral("from 0 to %1 degrees").arg(MaxScenarioCourse));
     v.speed = r.single(4, "speed");
+    if (!(v.speed >= 0 && v.speed < SpeedLimit))
+        r.outOfRange(4, "speed", QStringLiteral("at least 0 and below %1 knots").arg(SpeedLimit));
     const QString &size = r.fields[5];
     if (size == u"S")
         v.sizeFactor = 0.05;
@@ -183,9 +194,10 @@ ScenarioChart readChartRecord(const Record &r)
     c.refX = r.single(2, "chart left edge");
     c.refY = r.single(3, "chart top edge");
     c.width = r.single(4, "chart width");
-    // A chart scale of no width cannot be set up; refuse it here, before anything is applied.
-    if (c.width == 0)
-        fail(err::InvalidPropertyValue, QStringLiteral("the chart width on %1 is 0").arg(r.place()));
+    // A chart scale of no width or of a negative one cannot be set up; refuse it here, before
+    // anything is applied.
+    if (!(c.width > 0))
+        r.outOfRange(4, "chart width", QStringLiteral("greater than 0"));
     return c;
 }
 

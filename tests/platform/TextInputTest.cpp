@@ -364,6 +364,25 @@ TEST_F(TextInputTest, OpenInFolderFindsTheNameWithoutRegardToCase)
     EXPECT_EQ(errorOf([&] { TextInput::openInFolder(dir.path(), "../x.tsd"); }), err::FileNotFound);
 }
 
+TEST_F(TextInputTest, TheLineOfTheLastValueRead)
+{
+    TextInput numbers(file("1,2\r\n\r\n  3\n4\r5,\r\n,\r\n  6"));
+    for (const int line : {1, 1, 3, 4, 5, 6, 7}) {
+        numbers.readNumber();
+        EXPECT_EQ(numbers.lineOfLastValue(), line);
+    }
+    TextInput lines(file("a\r\nb\r\n\r\nc"));
+    for (const int line : {1, 2, 3, 4}) {
+        lines.readLine();
+        EXPECT_EQ(lines.lineOfLastValue(), line);
+    }
+    TextInput fields(file("x, y\r\n\"z\"\n"));
+    for (const int line : {1, 1, 2}) {
+        fields.readField();
+        EXPECT_EQ(fields.lineOfLastValue(), line);
+    }
+}
+
 TEST_F(TextInputTest, ReadingAfterCloseIsBadFileNumber)
 {
     TextInput in(file("a\r\nb"));

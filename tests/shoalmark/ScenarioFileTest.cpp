@@ -219,16 +219,21 @@ TEST_F(ScenarioFolder, FieldlessDescriptionEmptyLinesAndNegativePositions)
     EXPECT_EQ(d.positionNorth, -3.75f);
 }
 
-TEST_F(ScenarioFolder, SixVesselsAndTheEdgesOfTheCourseRangeLoad)
+// Courses 0 to 360 after rounding and speeds from 0 to below 100 knots: what the save dialog
+// writes (a course of 359,6 in its box is saved as 359.6) and what the radar can turn and run.
+TEST_F(ScenarioFolder, SixVesselsAndTheEdgesOfTheCourseAndSpeedRangesLoad)
 {
-    scenario("six.tsd", {Chart, "VESSEL 0,0,32767.4,0,S", "VESSEL 0,0,-32768.5,0,S", "VESSEL 0,0,-0.5,0,S",
-                         "VESSEL 3.4E+38,-3.4E+38,0,0,S", Vessel, Vessel});
+    scenario("six.tsd", {Chart, "VESSEL 0,0,359.5,0,S", "VESSEL 0,0,360.5,99.99,S", "VESSEL 0,0,-0.5,0,S",
+                         "VESSEL 3.4E+38,-3.4E+38,0,0,S", "VESSEL 1,1,359.9,-0,M", Vessel});
     const ScenarioData d = ReadScenario(folder, QStringLiteral("six.tsd"));
     ASSERT_EQ(d.vessels.size(), 6u);
-    EXPECT_EQ(d.vessels[0].course, 32767);
-    EXPECT_EQ(d.vessels[1].course, -32768);
+    EXPECT_EQ(d.vessels[0].course, 360);
+    EXPECT_EQ(d.vessels[1].course, 360);
+    EXPECT_EQ(d.vessels[1].speed, 99.99f);
     EXPECT_EQ(d.vessels[2].course, 0);
     EXPECT_EQ(d.vessels[3].east, 3.4e38f);
+    EXPECT_EQ(d.vessels[4].course, 360);
+    EXPECT_EQ(d.vessels[4].speed, 0.0f);
 }
 
 TEST_F(ScenarioFolder, DamagedFilesAreRefusedWithTheProblemAndTheLine)
@@ -261,6 +266,17 @@ TEST_F(ScenarioFolder, DamagedFilesAreRefusedWithTheProblemAndTheLine)
         {"position beyond a Single", {Vessel, "POSITION 0,5E38"}, 6, {"north coordinate", "line 2"}},
         {"chart width beyond a Single", {"CHART tiny.gif,0,6,1E40", Vessel}, 6, {"chart width", "line 1"}},
         {"chart of no width", {"CHART tiny.gif,0,6,0", Vessel}, 380, {"chart width", "line 1"}},
+        // Values the program cannot run with: each named with its line and the range it needs.
+        {"course far out", {Chart, "VESSEL 1,1,32767,5,S"}, 380,
+         {"the course \"32767\" on line 2", "it must be from 0 to 360 degrees"}},
+        {"negative course", {Chart, Vessel, "VESSEL 1,1,-1,5,S"}, 380, {"the course \"-1\" on line 3", "0 to 360"}},
+        {"course just past a turn", {"VESSEL 1,1,360.6,5,S"}, 380, {"the course \"360.6\" on line 1", "0 to 360"}},
+        {"negative speed", {"VESSEL 1,1,0,-0.5,S"}, 380,
+         {"the speed \"-0.5\" on line 1", "it must be at least 0 and below 100 knots"}},
+        {"speed of 100", {"VESSEL 1,1,0,100,S"}, 380, {"the speed \"100\" on line 1", "below 100"}},
+        {"speed far out", {"VESSEL 1,1,0,32767,S"}, 380, {"the speed \"32767\" on line 1", "below 100"}},
+        {"negative chart width", {"CHART tiny.gif,0,6,-8", Vessel}, 380,
+         {"the chart width \"-8\" on line 1", "it must be greater than 0"}},
         {"missing chart", {"CHART nothere.gif,0,6,8", Vessel}, 53, {"chart file \"NOTHERE.GIF\"", "line 1"}},
     };
     for (const Case &c : cases) {
