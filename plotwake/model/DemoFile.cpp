@@ -60,7 +60,9 @@ public:
         try {
             m_in.emplace(platform::TextInput::openInFolder(folder, fileName));
         } catch (const RuntimeError &e) {
-            fail(e.number(), QStringLiteral("the demo file ") + quoted(fileName));
+            const QString detail = platform::errorDetail(e);
+            fail(e.number(), QStringLiteral("the demo file ") + quoted(fileName)
+                                 + (detail.isEmpty() ? QString() : QStringLiteral(" is ") + detail));
         }
     }
 
@@ -88,9 +90,17 @@ public:
             return m_in->readNumber();
         } catch (const RuntimeError &e) {
             if (e.number() == err::TypeMismatch)
-                fail(e.number(), what + QStringLiteral(" in ") + quoted(m_file) + QStringLiteral(" is not a number"));
+                fail(e.number(), what + place() + QStringLiteral(" is not a number"));
+            if (e.number() == err::Overflow)
+                fail(e.number(), what + place() + QStringLiteral(" is too large"));
             fail(e.number(), what + QStringLiteral(" in ") + quoted(m_file));
         }
+    }
+
+    // " on line N of "file"", the line of the value read last.
+    QString place() const
+    {
+        return QStringLiteral(" on line %1 of %2").arg(m_in->lineOfLastValue()).arg(quoted(m_file));
     }
 
     std::int16_t wholeNumber(const QString &what)
@@ -99,7 +109,7 @@ public:
         try {
             return platform::toInt16(v);
         } catch (const RuntimeError &) {
-            fail(err::Overflow, what + QStringLiteral(" in ") + quoted(m_file) + QStringLiteral(" is beyond a whole number's range"));
+            fail(err::Overflow, what + place() + QStringLiteral(" is beyond a whole number's range"));
         }
     }
 
@@ -107,7 +117,7 @@ public:
     {
         const double v = number(what);
         if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
-            fail(err::Overflow, what + QStringLiteral(" in ") + quoted(m_file) + QStringLiteral(" is too large"));
+            fail(err::Overflow, what + place() + QStringLiteral(" is too large"));
         return static_cast<float>(v);
     }
 
@@ -115,7 +125,7 @@ public:
     {
         const double v = number(what);
         if (!std::isfinite(v))
-            fail(err::Overflow, what + QStringLiteral(" in ") + quoted(m_file) + QStringLiteral(" is too large"));
+            fail(err::Overflow, what + place() + QStringLiteral(" is too large"));
         return v;
     }
 
@@ -178,8 +188,8 @@ DemoData ReadDemo(const QString &folder, const QString &fileName)
     demo.title = in.line(QStringLiteral("the title line"));
     const std::int16_t n = in.count();
     if (n < 1 || n > MaxDemoVessels)
-        fail(err::SubscriptOutOfRange, QStringLiteral("the vessel count %1 in %2 is not between 1 and %3")
-                                           .arg(n).arg(quoted(fileName)).arg(MaxDemoVessels));
+        fail(err::SubscriptOutOfRange, QStringLiteral("the vessel count %1%2 is not between 1 and %3")
+                                           .arg(n).arg(in.place()).arg(MaxDemoVessels));
 
     for (int i = 0; i < n; ++i) {
         const QString name = vesselName(i);

@@ -45,14 +45,20 @@ YawValues ReadYawFile(const QString &folder)
     try {
         in.emplace(platform::TextInput::openInFolder(folder, YawFileName));
     } catch (const RuntimeError &e) {
-        fail(e.number(), QStringLiteral("the yaw table \"%1\"").arg(YawFileName));
+        const QString detail = platform::errorDetail(e);
+        fail(e.number(), QStringLiteral("the yaw table \"%1\"").arg(YawFileName)
+                             + (detail.isEmpty() ? QString() : QStringLiteral(" is ") + detail));
     }
 
+    // " on line N of "Yaw.txt"", the line of the value read last.
+    const auto place = [&] { return QStringLiteral(" on line %1 of \"%2\"").arg(in->lineOfLastValue()).arg(YawFileName); };
     const auto number = [&](const QString &what) {
         try {
             return in->readNumber();
         } catch (const RuntimeError &e) {
-            fail(e.number(), QStringLiteral("%1 in \"%2\"").arg(what, YawFileName));
+            if (e.number() == err::InputPastEndOfFile)
+                fail(e.number(), QStringLiteral("\"%1\" ends before %2").arg(YawFileName, what));
+            fail(e.number(), what + place());
         }
     };
 
@@ -61,12 +67,10 @@ YawValues ReadYawFile(const QString &folder)
     try {
         period = platform::toInt16(periodValue);
     } catch (const RuntimeError &) {
-        fail(err::Overflow, QStringLiteral("the period %1 in \"%2\" is beyond a whole number's range")
-                                .arg(periodValue).arg(YawFileName));
+        fail(err::Overflow, QStringLiteral("the period %1%2 is beyond a whole number's range").arg(periodValue).arg(place()));
     }
     if (period < 1)
-        fail(err::SubscriptOutOfRange,
-             QStringLiteral("the period %1 in \"%2\" is below 1").arg(period).arg(YawFileName));
+        fail(err::SubscriptOutOfRange, QStringLiteral("the period %1%2 is below 1").arg(period).arg(place()));
 
     std::vector<float> values;
     values.reserve(static_cast<std::size_t>(period) * YawColumns);
@@ -78,7 +82,7 @@ YawValues ReadYawFile(const QString &folder)
             // A yaw of a full turn or more would leave the heading outside 0..<360 after its
             // one correction, so such a table is damaged.
             if (!(std::fabs(v) < 360.0))
-                fail(err::Overflow, QStringLiteral("%1 in \"%2\" is %3, a full turn or more").arg(what, YawFileName).arg(v));
+                fail(err::Overflow, QStringLiteral("%1%2 is %3, a full turn or more").arg(what, place()).arg(v));
             values.push_back(static_cast<float>(v));
         }
     }

@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedYaw{"PeriodNegative", "-2\r\n1,2\r\n", 9, "below 1"},
                       DamagedYaw{"PeriodTooLarge", "40000\r\n", 6, "whole number"},
                       DamagedYaw{"TooFewValues", "2\r\n1,2\r\n3,4\r\n5,6\r\n7\r\n", 62, "value 2 of 2 (medium vessel, heavy sea)"},
-                      DamagedYaw{"ValueNotANumber", "1\r\n1\r\nx\r\n3\r\n4\r\n", 13, "value 1 of 1 (small vessel, heavy sea)"},
-                      DamagedYaw{"FullTurn", "1\r\n1\r\n2\r\n360\r\n4\r\n", 6, "full turn"},
+                      DamagedYaw{"ValueNotANumber", "1\r\n1\r\nx\r\n3\r\n4\r\n", 13, "value 1 of 1 (small vessel, heavy sea) on line 3"},
+                      DamagedYaw{"FullTurn", "1\r\n1\r\n2\r\n360\r\n4\r\n", 6, "(medium vessel, moderate sea) on line 4 of \"Yaw.txt\" is 360, a full turn"},
                       DamagedYaw{"FullTurnBack", "1\r\n1\r\n2\r\n3\r\n-400\r\n", 6, "full turn"}),
     [](const auto &info) { return std::string(info.param.name); });
 
