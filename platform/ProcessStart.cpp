@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -54,9 +55,23 @@ void writeError(int fd, int error)
 
 bool startDetachedAs(const QString &program, const QString &argv0, const QStringList &arguments)
 {
-    const QString path = findProgram(program);
-    if (path.isEmpty())
+    return startDetachedAs(program, argv0, arguments, nullptr);
+}
+
+bool startDetachedAs(const QString &program, const QString &argv0, const QStringList &arguments,
+                     QString *reason)
+{
+    const auto failed = [reason](int error) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(error));
         return false;
+    };
+    const QString path = findProgram(program);
+    if (path.isEmpty()) {
+        // A file that is there but cannot be executed is refused for want of permission.
+        const QFileInfo info(program);
+        return failed(program.contains(QLatin1Char('/')) && info.exists() ? EACCES : ENOENT);
+    }
 
     // Everything the children need is built before fork: after it only async-signal-safe calls.
     const QByteArray file = QFile::encodeName(path);
@@ -73,13 +88,14 @@ bool startDetachedAs(const QString &program, const QString &argv0, const QString
     // The pipe closes on a successful exec; an error number arriving through it means failure.
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
-        return false;
+        return failed(errno);
 
     const pid_t child = ::fork();
     if (child < 0) {
+        const int error = errno;
         ::close(fds[0]);
         ::close(fds[1]);
-        return false;
+        return failed(error);
     }
     if (child == 0) {
         // The intermediate process leaves at once, so that init adopts the program and reaps it.
@@ -101,7 +117,9 @@ bool startDetachedAs(const QString &program, const QString &argv0, const QString
         n = ::read(fds[0], &error, sizeof error);
     } while (n < 0 && errno == EINTR);
     ::close(fds[0]);
-    return n == 0;
+    if (n == 0)
+        return true;
+    return failed(n == static_cast<ssize_t>(sizeof error) ? error : EIO);
 }
 
 bool startDetached(const QString &program, const QStringList &arguments)

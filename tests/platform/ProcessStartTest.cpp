@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,4 +128,31 @@ TEST(ProcessStart, FailureToStartIsReportedAsFalse)
     EXPECT_FALSE(startDetachedAs(dir.filePath(QStringLiteral("bad-interpreter")), QStringLiteral("x"), {}));
     int status = 0;
     EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
+}
+
+TEST(ProcessStart, FailureGivesTheSystemsReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("garbage")), "\x7f" "ELF not really", true));
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("bad-interpreter")), "#!/no/such/interpreter\n", true));
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("not-executable")), "#!/bin/sh\n", false));
+    const struct {
+        QString program;
+        int error;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("missing")), ENOENT},
+        {dir.filePath(QStringLiteral("not-executable")), EACCES},
+        {dir.path(), EACCES},
+        {dir.filePath(QStringLiteral("garbage")), ENOEXEC},
+        {dir.filePath(QStringLiteral("bad-interpreter")), ENOENT},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        QString reason = QStringLiteral("untouched");
+        EXPECT_FALSE(startDetachedAs(c.program, QStringLiteral("x"), {}, &reason));
+        EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(c.error)));
+    }
+    QString reason = QStringLiteral("untouched");
+    EXPECT_TRUE(startDetachedAs(QStringLiteral("/bin/true"), QStringLiteral("true"), {}, &reason));
+    EXPECT_EQ(reason, QStringLiteral("untouched"));
 }
