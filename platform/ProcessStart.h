@@ -23,6 +23,11 @@ bool startDetachedAs(const QString &program, const QString &argv0, const QString
 bool startDetachedAs(const QString &program, const QString &argv0, const QStringList &arguments,
                      QString *reason);
 
+// As startDetachedAs, with the settings "NAME=value" of environment in the program's environment
+// in place of any inherited ones of the same name.
+bool startDetachedWithEnvironment(const QString &program, const QString &argv0, const QStringList &arguments,
+                                  const QStringList &environment, QString *reason = nullptr);
+
 // As startDetachedAs, with the program as given for argv[0].
 bool startDetached(const QString &program, const QStringList &arguments = {});
 

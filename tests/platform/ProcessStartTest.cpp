@@ -156,3 +156,23 @@ TEST(ProcessStart, FailureGivesTheSystemsReason)
     EXPECT_TRUE(startDetachedAs(QStringLiteral("/bin/true"), QStringLiteral("true"), {}, &reason));
     EXPECT_EQ(reason, QStringLiteral("untouched"));
 }
+
+TEST(ProcessStart, GivenSettingsReplaceInheritedOnesAndTheRestIsInherited)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("env"));
+    qputenv("PROCESS_START_KEPT", "kept");
+    qputenv("PROCESS_START_CHANGED", "old");
+    ASSERT_TRUE(startDetachedWithEnvironment(
+        QStringLiteral("/bin/sh"), QStringLiteral("sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("printf '%s|%s|%s\\n' \"$PROCESS_START_KEPT\" \"$PROCESS_START_CHANGED\" \"$PROCESS_START_NEW\" "
+                        "> \"$0.part\" && mv \"$0.part\" \"$0\""),
+         out},
+        {QStringLiteral("PROCESS_START_CHANGED=new value"), QStringLiteral("PROCESS_START_NEW=added")}));
+    qunsetenv("PROCESS_START_KEPT");
+    qunsetenv("PROCESS_START_CHANGED");
+    EXPECT_EQ(waitForFile(out), QByteArray("kept|new value|added\n"));
+    // Our own environment is left as it was.
+    EXPECT_FALSE(qEnvironmentVariableIsSet("PROCESS_START_NEW"));
+}
