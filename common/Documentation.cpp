@@ -44,10 +44,10 @@ bool OpenDocument(const QString &sFile, const QString &missingTitle)
         return false;
     }
     const QString path = DocsFilePath(sFile);
-    const QString program = platform::defaultProgramForFile(path);
-    if (program.isEmpty())
+    const QStringList command = platform::defaultCommandForFile(path, path);
+    if (command.isEmpty())
         return false;
-    return platform::startDetached(program, {path});
+    return platform::startDetached(command.first(), command.mid(1));
 }
 
 void StartInProgramFolder()

@@ -26,8 +26,9 @@ bool DocsFileExists(const QString &sFile);
 // The path as the programs' messages name it: AppFolder & "Tessaran Docs\" & file.
 QString DocsFileShown(const QString &sFile);
 
-// Opens a file of the documentation folder with the desktop's program for its kind, the file's
-// path as that program's one argument (no shell), without waiting. A missing file shows
+// Opens a file of the documentation folder with the desktop's program for its kind (the command
+// of its desktop entry, the file's path as one argument in place of its file code; no shell),
+// without waiting. A missing file shows
 // "File " & DocsFileShown(file) & " not found" titled missingTitle (critical icon); with no
 // program for the kind nothing happens. True when a program was started.
 bool OpenDocument(const QString &sFile, const QString &missingTitle);

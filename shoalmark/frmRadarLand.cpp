@@ -46,6 +46,7 @@ frmRadarLand::frmRadarLand()
     tmrUtility.setTimerType(Qt::PreciseTimer);
     connectHandlers();
     connectFileHandlers();
+    connectVesselHandlers();
 }
 
 frmRadarLand::~frmRadarLand() = default;

@@ -97,6 +97,15 @@ public:
     void cmdIdentify_Click();
     void tmrUtility_Timer();
 
+    // Handlers: the vessel buttons and the options that say what they do, the EBL/VRM mode
+    // options (frmRadarLandVessels.cpp).
+    void cmdVessel_Click(int index);
+    void optManeuver_Click();
+    void optCPAInfo_Click();
+    void optJumpTo_Click();
+    void optCursorMode_Click();
+    void optKeysMode_Click();
+
     // --- scenarios, help, manual, support page, about and the other program
     // (frmRadarLandFiles.cpp)
     void cmdLoadScenario_Click();
@@ -272,6 +281,7 @@ private:
     void buildControls();
     void buildMenus();
     void connectHandlers();
+    void connectVesselHandlers();
     void LayoutForView();
     QSizeF clientSizeTw() const;
     // The press of an EBL or VRM hold button: repeats the action while held, when switched on.

@@ -70,7 +70,7 @@ protected:
     QString path(const QString &relative) const { return root.filePath(relative); }
 
     // A desktop whose program for PDF files is a recorder (or none when reader is empty).
-    void installPdfReader(const QByteArray &desktopId)
+    void installPdfReader(const QByteArray &desktopId, const QByteArray &execPrefix = QByteArray())
     {
         ASSERT_TRUE(writeFile(path(QStringLiteral("bin/xdg-mime")),
                               "#!/bin/sh\ncase \"$2\" in filetype) echo 'application/pdf';; default) echo '" + desktopId
@@ -78,7 +78,7 @@ protected:
                               true));
         ASSERT_TRUE(writeFile(path(QStringLiteral("bin/reader")), recorder(path(QStringLiteral("reader.record"))), true));
         ASSERT_TRUE(writeFile(path(QStringLiteral("home/applications/reader.desktop")),
-                              "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + QFile::encodeName(path(QStringLiteral("bin/reader")))
+                              "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + execPrefix + QFile::encodeName(path(QStringLiteral("bin/reader")))
                                   + " %f\nMimeType=application/pdf;\n"));
     }
 
@@ -133,6 +133,19 @@ TEST_F(Documentation, TheManualOpensInTheDesktopsProgramWithItsPathAsOneArgument
     EXPECT_EQ(record[0], path(QStringLiteral("bin/reader")));
     EXPECT_EQ(record[1], manual);   // blanks and all, one argument
     EXPECT_TRUE(responder.messages().empty());
+}
+
+TEST_F(Documentation, TheWholeCommandOfTheDesktopEntryRuns)
+{
+    // A reader started through a wrapper, as sandboxed installs write their entries.
+    installPdfReader("reader.desktop", "/usr/bin/env READER_MODE=view ");
+    const QString manual = program + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf");
+    ASSERT_TRUE(writeFile(manual, "%PDF-1.4\n"));
+    EXPECT_TRUE(OpenDocument(QStringLiteral("shoalmarkmanual.pdf"), QStringLiteral("Can't open manual")));
+    const QStringList record = waitForRecord(path(QStringLiteral("reader.record")));
+    ASSERT_EQ(record.size(), 3) << record.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(record[0], path(QStringLiteral("bin/reader")));
+    EXPECT_EQ(record[1], manual);
 }
 
 TEST_F(Documentation, WithoutAProgramForPdfFilesNothingHappens)
