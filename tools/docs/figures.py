@@ -103,7 +103,7 @@ def echo(svg, cx, cy, r, bearing, rng, length=7, width=4):
 
 def radar_display(out):
     """The radar screen with its marks and readouts, as the simulator shows it."""
-    svg = Svg(640, 460, "#ffffff")
+    svg = Svg(680, 460, "#ffffff")
     cx, cy, r = 230, 230, 190
     scope(svg, cx, cy, r)
     # land along the upper left, with its shadow
