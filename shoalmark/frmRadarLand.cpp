@@ -45,6 +45,7 @@ frmRadarLand::frmRadarLand()
     tmrUtility.setInterval(100);
     tmrUtility.setTimerType(Qt::PreciseTimer);
     connectHandlers();
+    connectFileHandlers();
     connectVesselHandlers();
 }
 
