@@ -326,6 +326,9 @@ void EraseTargetOnChart(std::int16_t i)
 void DisplayMyPositionOnChart()
 {
     trapErrors("DisplayMyPositionOnChart", [] {
+        // Setting vessels can take every vessel off the chart; there is then no own ship to show.
+        if (OwnVesselIndex < 1 || OwnVesselIndex > Vessels.Count())
+            return;
         DrawingSurface &chart = *frmRadarLand::instance().picChart;
         OwnVessel = &Vessels(OwnVesselIndex);
         const double s = chart.scaleWidth() * 0.003;

@@ -47,6 +47,7 @@ frmRadarLand::frmRadarLand()
     connectHandlers();
     connectFileHandlers();
     connectVesselHandlers();
+    connectSetVesselHandlers();
 }
 
 frmRadarLand::~frmRadarLand() = default;
@@ -459,6 +460,11 @@ void frmRadarLand::mnuChartMode_Click()
 
 void frmRadarLand::mnuScreenMode_Click()
 {
+    if (settingVessels()) {
+        // The menu item's check follows a click by itself; the view stays.
+        mnuScreenMode->setChecked(false);
+        return;
+    }
     SetupSCREENVIEW();
     mnuSetTargets->setEnabled(false);
     cmdSetVessels->setVisible(false);

@@ -130,6 +130,29 @@ public:
     // Connects the handlers above; called once, from the constructor.
     void connectFileHandlers();
 
+    // --- Set Vessels: placing and editing the vessels on the chart (frmRadarLandSetVessels.cpp)
+    void mnuSetTargets_Click();
+    void cmdSetVessels_Click();
+    // A drop on the chart: the dragged text, the effects its source allowed (platform::dropEffect)
+    // and the drop point in nautical miles.
+    void picChart_OLEDragDrop(const QString &data, int effect, double x, double y);
+    void lblVesselChart_MouseDown(int index, int button);
+    void lblVesselChart_OLEStartDrag(QString &data, int &allowedEffects);
+    // Whether vessels are being set: the palette is open.
+    bool settingVessels() const;
+    // Element i of the marker group (1 to 6), loaded on first use; element 1 always exists.
+    platform::SurfaceLabel *loadVesselMarker(int index);
+    // Removes marker i; marker 1 is hidden instead.
+    void unloadVesselMarker(int index);
+    // Centres marker i on a chart point.
+    void placeVesselMarker(int index, double x, double y);
+    // The vessel markers on the chart: marker i stands for Vessels(i), shown while vessels are set.
+    platform::ControlArray<platform::SurfaceLabel> lblVesselChart{1, 6};
+    // The marker the user last started to drag.
+    QPointer<platform::SurfaceLabel> DraggedMarker;
+    // Makes marker 1 and connects the handlers above; called once, from the constructor.
+    void connectSetVesselHandlers();
+
     // The moment of the last pause.
     double PauseStart = 0.0;
 

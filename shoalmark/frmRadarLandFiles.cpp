@@ -85,6 +85,12 @@ void frmRadarLand::cmdDiscussion_Click()
 
 void frmRadarLand::mnuSaveScenario_Click()
 {
+    // A scenario holds at least one vessel; while vessels are being set the list can be empty.
+    if (Vessels.Count() == 0) {
+        msgBox(QStringLiteral("You have no vessels - please add at least one."), MsgButtons::OK, MsgIcon::Exclamation,
+               QStringLiteral("Set Vessels"));
+        return;
+    }
     frmSaveScenario &d = frmSaveScenario::instance();
     for (int i = 1; i <= Vessels.Count(); ++i) {
         if (!d.loadRow(i))

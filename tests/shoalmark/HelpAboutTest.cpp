@@ -7,6 +7,7 @@
 #include "support/EnvSetting.h"
 
 #include "shoalmark/frmAbout.h"
+#include "shoalmark/frmSetTargets.h"
 #include "shoalmark/frmSplash.h"
 
 #include "platform/DateTime.h"
@@ -143,6 +144,8 @@ TEST_F(HelpAboutTest, HelpTopicsFindTheFileCallAfterCallAndTheButtonsOpenTheirTo
     EXPECT_EQ(charts.topic, QStringLiteral("/html/charts_in_use.htm"));
 
     radar().OpenHelpfile(QStringLiteral("shoalmarkhelp.chm"), QStringLiteral("set_vessels.htm"));
+    EXPECT_EQ(requestOf(record(QStringLiteral("viewer"))).topic, QStringLiteral("/html/set_vessels.htm"));
+    frmSetTargets::instance().cmdHelp->click();
     EXPECT_EQ(requestOf(record(QStringLiteral("viewer"))).topic, QStringLiteral("/html/set_vessels.htm"));
 
     radar().cmdTutorial->click();
