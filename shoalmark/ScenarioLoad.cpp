@@ -5,6 +5,7 @@
 #include "shoalmark/modShoalmarkLand.h"
 
 #include "common/modShoalmarkCommon.h"
+#include "platform/CaptionText.h"
 #include "platform/Colour.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
@@ -118,7 +119,9 @@ void LoadScenario()
         else
             PanChartToCenter();
 
-        w.setWindowTitle(QStringLiteral("Quorvel Tessaran - ") + scenario.description + QStringLiteral(", chart width ")
+        // The description may be of any length; the caption shows its start.
+        w.setWindowTitle(QStringLiteral("Quorvel Tessaran - ") + captionText(scenario.description)
+                         + QStringLiteral(", chart width ")
                          + plainNumberText(ChartWidth) + QStringLiteral(" nmi"));
         w.mnuVesselControls_Click();
         SetEBL(false);
