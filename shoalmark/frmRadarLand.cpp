@@ -303,7 +303,7 @@ void frmRadarLand::Form_Load()
     Form_Resize();   // the frame takes the window's size now, before a scenario pans the chart in it
     SavedControlsWidth = platform::toInt16(widthTw(pnlControls1));
     cmdChangeMode->setIcon(imgRadarView);
-    picChart->move(0, 0);
+    setChartPlaceTw(0, 0);
 
     const struct { const char *text; int factor; } factors[] = {
         {"x 1", 1}, {"x 2", 2}, {"x 3", 3}, {"x 4", 4}, {"x 5", 5}, {"x 10", 10},
@@ -425,16 +425,23 @@ void frmRadarLand::setButtonColour(QPushButton *button, ColourValue colour)
 void frmRadarLand::mnuVesselControls_Click()
 {
     frmVesselControls &controls = frmVesselControls::instance();
-    if (controls.isVisible())
+    // A load during start-up comes before the main window is shown; the steering window then
+    // waits for it (ShowSimulation shows both).
+    if (controls.isVisible() || !isVisible())
         return;
     // Owned by the main window, so it stays above it.
     setOwner(controls, *this);
     controls.show();
+    // Its frame is known once it is shown.
+    if (!controls.Placed)
+        controls.PlaceAtMainWindow();
 }
 
 void frmRadarLand::SetupCHARTVIEW()
 {
     ViewMode = 0;
+    // The echo width belongs to the view, however it was chosen (button, menu, Repeat).
+    RadarScale = 1.0f;
     LayoutForView();
     DisplayMyPositionOnChart();
 }
@@ -442,7 +449,23 @@ void frmRadarLand::SetupCHARTVIEW()
 void frmRadarLand::SetupSCREENVIEW()
 {
     ViewMode = 1;
+    RadarScale = 2.0f;
     LayoutForView();
+}
+
+QPointF frmRadarLand::chartPlaceTw() const
+{
+    // Moved by other means since it was placed here: its place as it now stands.
+    if (picChart->pos() != m_chartPlacePixels)
+        return QPointF(leftTw(picChart), topTw(picChart));
+    return m_chartPlaceTw;
+}
+
+void frmRadarLand::setChartPlaceTw(double left, double top)
+{
+    m_chartPlaceTw = QPointF(left, top);
+    m_chartPlacePixels = QPoint(twipsToPixels(left), twipsToPixels(top));
+    picChart->move(m_chartPlacePixels);
 }
 
 void frmRadarLand::mnuChartMode_Click()

@@ -51,7 +51,6 @@ frmVesselControls::frmVesselControls()
 
 void frmVesselControls::Form_Load()
 {
-    const frmRadarLand &main = frmRadarLand::instance();
     // The captions first, so that the window has its final size when it is placed.
     cmdCourseMinus10->setText(QStringLiteral("-10"));
     cmdCourseMinus1->setText(QStringLiteral("-1"));
@@ -65,16 +64,24 @@ void frmVesselControls::Form_Load()
     if (layout())
         layout()->activate();
     adjustSize();
-    const QRect mainFrame = main.frameGeometry();
-    const int clientWidth = main.width();
-    move(mainFrame.left() + clientWidth - frameGeometry().width(),
-         mainFrame.top() + mainFrame.height() - frameGeometry().height());
+    // Loaded by the first scenario load, before the main window is shown: it is placed when it
+    // first shows with the main window (mnuVesselControls_Click), when both frames are known.
     if (OwnVessel) {
         OrderedCourse = platform::toInt16(OwnVessel->ActualCourse());
         OrderedSpeed = OwnVessel->ActualSpeed();
     }
     lblCourse->setText(platform::formatNumber(OrderedCourse, QStringLiteral("000")));
     lblSpeed->setText(platform::formatNumber(OrderedSpeed, QStringLiteral("0.0")) + QStringLiteral(" kt"));
+}
+
+void frmVesselControls::PlaceAtMainWindow()
+{
+    const frmRadarLand &main = frmRadarLand::instance();
+    const QRect mainFrame = main.frameGeometry();
+    const int clientWidth = main.width();
+    move(mainFrame.left() + clientWidth - frameGeometry().width(),
+         mainFrame.top() + mainFrame.height() - frameGeometry().height());
+    Placed = true;
 }
 
 void frmVesselControls::SetVessel(std::int16_t iCourse, float fSpeed)

@@ -18,6 +18,9 @@ public:
 
     // Shows the orders this window steers from.
     void SetVessel(std::int16_t iCourse, float fSpeed);
+    // Right edge at the main window's client width, bottom at its frame's bottom.
+    void PlaceAtMainWindow();
+    bool Placed = false;
 
     QLabel *lblCourse = nullptr;
     QLabel *lblSpeed = nullptr;
