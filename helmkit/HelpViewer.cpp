@@ -89,19 +89,20 @@ std::string viewerText(const std::string &location)
 bool startHelpViewer(const std::string &text)
 {
     const QString help = QString::fromLocal8Bit(text);
-    if (help.isEmpty())
-        return false;
-    const QString setting = qEnvironmentVariable("HELMKIT_HELP_VIEWER");
-    if (!setting.isEmpty())
-        return platform::startDetachedAs(setting, QFileInfo(setting).fileName(), {help});
-
     const qsizetype separator = help.lastIndexOf(QLatin1String("::"));
     const QString file = separator < 0 ? help : help.left(separator);
     const QString topic = separator < 0 ? QString() : help.mid(separator + 2);
     if (file.isEmpty())
         return false;
-    // An absolute path: the viewer never mistakes a name beginning with "-" for an option.
+    // An absolute path, for every viewer: none mistakes a name beginning with "-" for an option.
     const QString path = QDir::current().absoluteFilePath(file);
+
+    const QString setting = qEnvironmentVariable("HELMKIT_HELP_VIEWER");
+    if (!setting.isEmpty()) {
+        const QString located = separator < 0 ? path : path + QStringLiteral("::") + topic;
+        return platform::startDetachedAs(setting, QFileInfo(setting).fileName(), {located});
+    }
+
     for (const Viewer &viewer : KnownViewers) {
         const QString name = QString::fromLatin1(viewer.program);
         const QString program = platform::findProgram(name);

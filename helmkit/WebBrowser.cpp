@@ -54,8 +54,9 @@ QString supportPageAddress()
     return QStringLiteral("https://" HELMKIT_SUPPORT_HOST "/support/support_title.htm");
 }
 
-QString FindDefaultBrowserPath()
+QStringList FindDefaultBrowserCommand(const QString &address)
 {
+    const QStringList opener = {DesktopOpener, address};
     QString folder = qEnvironmentVariable("TMP");
     if (folder.isEmpty())
         folder = QDir::tempPath();
@@ -63,21 +64,22 @@ QString FindDefaultBrowserPath()
     QByteArray name = QFile::encodeName(folder) + "/htmlXXXXXX.htm";
     const int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
     if (fd < 0)
-        return DesktopOpener;
+        return opener;
     static const char line[] = "<HTML> <\\HTML>\n";
     bool ok = writeAll(fd, line, sizeof line - 1);
     ok = ::close(fd) == 0 && ok;
-    const QString program = ok ? platform::defaultProgramForFile(QFile::decodeName(name)) : QString();
+    const QStringList command = ok ? platform::defaultCommandForFile(QFile::decodeName(name), address) : QStringList();
     ok = ::unlink(name.constData()) == 0 && ok;
-    if (!ok || program.isEmpty())
-        return DesktopOpener;
-    return program;
+    if (!ok || command.isEmpty())
+        return opener;
+    return command;
 }
 
 bool execDefaultWebBrowser(const QString &address)
 {
-    const QString path = FindDefaultBrowserPath();
-    if (platform::startDetachedAs(path, programName(path), {address}))
+    const QStringList command = FindDefaultBrowserCommand(address);
+    const QString &path = command.first();
+    if (platform::startDetachedAs(path, programName(path), command.mid(1)))
         return true;
     const QString message = QStringLiteral("Unable to find Internet Browser");
     if (CHelmkitApp::canShowWindows())

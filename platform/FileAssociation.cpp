@@ -80,29 +80,42 @@ QString unescapeValue(const QString &value)
     return out;
 }
 
-// The first word of an Exec value: a double-quoted word (with \" \` \$ \\ inside) or the text
-// up to the first blank.
-QString firstExecWord(const QString &exec)
+bool isExecBlank(QChar c)
 {
-    qsizetype i = 0;
-    while (i < exec.size() && (exec[i] == QLatin1Char(' ') || exec[i] == QLatin1Char('\t')))
-        ++i;
-    QString word;
-    if (i < exec.size() && exec[i] == QLatin1Char('"')) {
-        for (++i; i < exec.size(); ++i) {
-            const QChar c = exec[i];
-            if (c == QLatin1Char('"'))
-                return word;
-            if (c == QLatin1Char('\\') && i + 1 < exec.size())
-                word += exec[++i];
-            else
-                word += c;
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
+// The Exec value of the [Desktop Entry] group, its string escapes undone; null when there is none.
+QString execValueOfDesktopFile(const QString &desktopFilePath)
+{
+    QFile file(desktopFilePath);
+    if (file.size() > MaxDesktopFileSize || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.read(MaxDesktopFileSize));
+    bool inEntry = false;
+    for (const QString &raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inEntry = line == QLatin1String("[Desktop Entry]");
+            continue;
         }
-        return {};   // no closing quote: not a valid Exec value
+        if (!inEntry || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0 || line.left(eq).trimmed() != QLatin1String("Exec"))
+            continue;
+        return unescapeValue(line.mid(eq + 1).trimmed());
     }
-    while (i < exec.size() && exec[i] != QLatin1Char(' ') && exec[i] != QLatin1Char('\t'))
-        word += exec[i++];
-    return word;
+    return {};
+}
+
+// The program of a command: an absolute path, or a bare name looked up on PATH; a relative
+// path is not allowed in an Exec value.
+QString resolveProgram(const QString &program)
+{
+    if (program.isEmpty() || (program.contains(QLatin1Char('/')) && !QDir::isAbsolutePath(program)))
+        return {};
+    return findProgram(program);
 }
 
 } // namespace
@@ -153,31 +166,86 @@ QString findDesktopFile(const QString &desktopId)
     return {};
 }
 
+QStringList expandExecLine(const QString &exec, const QString &target)
+{
+    QStringList arguments;
+    QString word;
+    bool inWord = false;   // a word has begun, even if it may stay empty ("" or %u)
+    bool targetPlaced = false;
+    const qsizetype n = exec.size();
+
+    // The field code after the "%" at i, which it steps over; false for one the rules do not know.
+    const auto fieldCode = [&](qsizetype &i) {
+        if (i + 1 >= n)
+            return false;   // a lone "%" at the end
+        const QChar code = exec[++i];
+        if (code == QLatin1Char('%')) {
+            word += code;
+            inWord = true;
+        } else if (QStringView(u"uUfF").contains(code)) {
+            word += target;   // one address: the list codes give it as one argument too
+            inWord = true;
+            targetPlaced = true;
+        } else if (!QStringView(u"ickdDnNvm").contains(code)) {
+            return false;
+        }
+        // Icon, name, desktop file location and the deprecated codes are dropped.
+        return true;
+    };
+
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = exec[i];
+        if (isExecBlank(c)) {
+            if (inWord)
+                arguments << word;
+            word.clear();
+            inWord = false;
+        } else if (c == QLatin1Char('"')) {
+            inWord = true;
+            for (++i;; ++i) {
+                if (i >= n)
+                    return {};   // no closing quote
+                const QChar q = exec[i];
+                if (q == QLatin1Char('"'))
+                    break;
+                if (q == QLatin1Char('\\') && i + 1 < n && QStringView(u"\"`$\\").contains(exec[i + 1]))
+                    word += exec[++i];
+                else if (q == QLatin1Char('%') && !fieldCode(i))
+                    return {};
+                else if (q != QLatin1Char('%'))
+                    word += q;
+            }
+        } else if (c == QLatin1Char('%')) {
+            if (!fieldCode(i))
+                return {};
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        arguments << word;
+    if (arguments.isEmpty())
+        return {};
+    if (!targetPlaced)
+        arguments << target;
+    return arguments;
+}
+
+QStringList commandOfDesktopFile(const QString &desktopFilePath, const QString &target)
+{
+    QStringList command = expandExecLine(execValueOfDesktopFile(desktopFilePath), target);
+    if (command.isEmpty())
+        return {};
+    command[0] = resolveProgram(command[0]);
+    if (command[0].isEmpty())
+        return {};
+    return command;
+}
+
 QString programOfDesktopFile(const QString &desktopFilePath)
 {
-    QFile file(desktopFilePath);
-    if (file.size() > MaxDesktopFileSize || !file.open(QIODevice::ReadOnly))
-        return {};
-    const QString text = QString::fromUtf8(file.readAll());
-    bool inEntry = false;
-    for (const QString &raw : text.split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inEntry = line == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        if (!inEntry || line.startsWith(QLatin1Char('#')))
-            continue;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0 || line.left(eq).trimmed() != QLatin1String("Exec"))
-            continue;
-        const QString program = firstExecWord(unescapeValue(line.mid(eq + 1).trimmed()));
-        // Exec names a program by absolute path or by a bare name on PATH, nothing else.
-        if (program.isEmpty() || (program.contains(QLatin1Char('/')) && !QDir::isAbsolutePath(program)))
-            return {};
-        return findProgram(program);
-    }
-    return {};
+    return commandOfDesktopFile(desktopFilePath, QString()).value(0);
 }
 
 QString defaultProgramForMimeType(const QString &mimeType)
@@ -190,6 +258,12 @@ QString defaultProgramForFile(const QString &path)
 {
     const QString mimeType = mimeTypeOfFile(path);
     return mimeType.isEmpty() ? QString() : defaultProgramForMimeType(mimeType);
+}
+
+QStringList defaultCommandForFile(const QString &path, const QString &target)
+{
+    const QString desktopFile = findDesktopFile(defaultApplication(mimeTypeOfFile(path)));
+    return desktopFile.isEmpty() ? QStringList() : commandOfDesktopFile(desktopFile, target);
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 // .desktop file in the XDG data folders. Nothing is cached: every call sees the present settings.
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -19,14 +20,30 @@ QString defaultApplication(const QString &mimeType);
 // "a-b.desktop" also matches "a/b.desktop". Empty when none is found.
 QString findDesktopFile(const QString &desktopId);
 
-// The program a .desktop file starts: the first word of its Exec key (desktop entry quoting
-// undone), as an absolute path of an executable file (a bare name looked up on PATH).
-// Empty when the file has no such program.
+// The argument vector an Exec value (its string escapes already undone) starts for one file
+// or address, target, by the desktop entry rules: words separated by blanks; a double-quoted
+// part is kept whole, with \" \` \$ \\ standing for the character; %u %U %f %F become target
+// (one argument when it stands alone), "%%" is "%", %i %c %k and the deprecated codes are
+// dropped. Without a file or URL code, target is added as the last argument. Element 0 is the
+// program as written. Empty when the value is not valid (no program, an open quote, an
+// unknown field code).
+QStringList expandExecLine(const QString &exec, const QString &target);
+
+// The command of a .desktop file's Exec key for target: element 0 the program as an absolute
+// path of an executable file (a bare name looked up on PATH), then its arguments. Empty when
+// the file has no valid Exec key or its program is missing.
+QStringList commandOfDesktopFile(const QString &desktopFilePath, const QString &target);
+
+// The program a .desktop file starts: element 0 of its command. Empty when there is none.
 QString programOfDesktopFile(const QString &desktopFilePath);
 
 // The program of the default application for a MIME type, or for the kind of an existing file:
 // an absolute path, empty when there is no association or its program is missing.
 QString defaultProgramForMimeType(const QString &mimeType);
 QString defaultProgramForFile(const QString &path);
+
+// The command of the default application for the kind of an existing file, to open target
+// (see commandOfDesktopFile); empty when there is no association or its program is missing.
+QStringList defaultCommandForFile(const QString &path, const QString &target);
 
 } // namespace platform

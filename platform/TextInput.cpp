@@ -7,11 +7,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <new>
 #include <optional>
 #include <string>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -114,15 +120,99 @@ std::optional<double> leadingNumber(QStringView field, bool &overflow)
     return value;
 }
 
-// Qt reports a refused open as a plain open error, so ask the file system why it failed.
-[[noreturn]] void raiseOpenError(const QFileInfo &info, const QFile &file)
+[[noreturn]] void raiseWithDetail(int number, const QString &detail)
 {
-    if (file.error() == QFileDevice::PermissionsError || !info.isReadable())
-        raiseError(err::PermissionDenied);
-    raiseError(err::PathFileAccessError);
+    raiseError(number, standardErrorText(number) + QStringLiteral(": ") + detail);
 }
 
+[[noreturn]] void raiseOpenError(int error)
+{
+    switch (error) {
+    case ENOENT: raiseError(err::FileNotFound);
+    case EACCES:
+    case EPERM: raiseError(err::PermissionDenied);
+    case ENOMEM: raiseError(err::OutOfMemory);
+    default: raiseError(err::PathFileAccessError);
+    }
+}
+
+// Closes the descriptor however the read ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor() { ::close(fd); }
+};
+
 } // namespace
+
+QByteArray readWholeFile(const QString &path, qint64 limit)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (!info.dir().exists())
+            raiseError(err::PathNotFound);
+        raiseError(err::FileNotFound);
+    }
+    if (info.isDir())
+        raiseError(err::PathFileAccessError);
+
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        raiseOpenError(errno);
+    const Descriptor guard{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        raiseError(err::DeviceIoError);
+    if (!S_ISREG(st.st_mode))
+        raiseWithDetail(err::PathFileAccessError, QStringLiteral("not a regular file"));
+    const auto tooLarge = [limit] {
+        const QString size = limit % (1 << 20) == 0 ? QStringLiteral("%1 MiB").arg(limit >> 20)
+                                                    : QStringLiteral("%1 bytes").arg(limit);
+        raiseWithDetail(err::PathFileAccessError, QStringLiteral("larger than %1, more than any such file holds").arg(size));
+    };
+    if (st.st_size > limit)
+        tooLarge();
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        raiseError(err::DeviceIoError);
+
+    QByteArray bytes;
+    try {
+        // One byte more than the limit shows a file that grew past it while it was read.
+        bytes.resize(static_cast<qsizetype>(std::min<qint64>(std::max<qint64>(st.st_size, 0) + 1, limit + 1)));
+        qsizetype have = 0;
+        for (;;) {
+            if (have == bytes.size()) {
+                if (have > limit)
+                    tooLarge();
+                bytes.resize(static_cast<qsizetype>(std::min<qint64>(qint64(have) * 2, limit + 1)));
+            }
+            const ssize_t n = ::read(fd, bytes.data() + have, static_cast<std::size_t>(bytes.size() - have));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                raiseError(err::DeviceIoError);
+            if (n == 0)
+                break;
+            have += n;
+        }
+        if (have > limit)
+            tooLarge();
+        bytes.truncate(have);
+    } catch (const std::bad_alloc &) {
+        raiseError(err::OutOfMemory);
+    }
+    return bytes;
+}
+
+QString errorDetail(const RuntimeError &error)
+{
+    const QString prefix = standardErrorText(error.number()) + QStringLiteral(": ");
+    return error.description().startsWith(prefix) ? error.description().mid(prefix.size()) : QString();
+}
 
 QString decodeText(const QByteArray &bytes)
 {
@@ -135,21 +225,8 @@ QString decodeText(const QByteArray &bytes)
 
 TextInput::TextInput(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        if (!info.dir().exists())
-            raiseError(err::PathNotFound);
-        raiseError(err::FileNotFound);
-    }
-    if (info.isDir())
-        raiseError(err::PathFileAccessError);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        raiseOpenError(info, file);
+    const QByteArray bytes = readWholeFile(path, TextFileLimit);
     try {
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            raiseError(err::DeviceIoError);
         m_text = decodeText(bytes);
     } catch (const std::bad_alloc &) {
         raiseError(err::OutOfMemory);
@@ -179,12 +256,25 @@ bool TextInput::atEnd() const
     return m_pos >= m_text.size();
 }
 
+int TextInput::lineOfLastValue() const
+{
+    int line = 1;
+    const qsizetype end = std::min(m_lastStart, m_text.size());
+    for (qsizetype i = 0; i < end; ++i) {
+        // CR LF, CR or LF: one line end each.
+        if (m_text[i] == u'\n' || (m_text[i] == u'\r' && (i + 1 >= m_text.size() || m_text[i + 1] != u'\n')))
+            ++line;
+    }
+    return line;
+}
+
 void TextInput::close()
 {
     m_open = false;
     m_text.clear();
     m_text.squeeze();
     m_pos = 0;
+    m_lastStart = 0;
 }
 
 void TextInput::skipBlanks()
@@ -237,6 +327,7 @@ QString TextInput::readLine()
     if (m_pos >= m_text.size())
         raiseError(err::InputPastEndOfFile);
     const qsizetype start = m_pos;
+    m_lastStart = start;
     while (m_pos < m_text.size() && !isLineEnd(m_text[m_pos]))
         ++m_pos;
     QString line = m_text.mid(start, m_pos - start);
@@ -250,6 +341,7 @@ QString TextInput::readField()
     skipBlanks();
     if (m_pos >= m_text.size())
         raiseError(err::InputPastEndOfFile);
+    m_lastStart = m_pos;
     if (atLineEnd()) {
         consumeLineEnd();
         return QString();
@@ -277,6 +369,7 @@ double TextInput::readNumber()
         ++m_pos;
     if (m_pos >= m_text.size())
         raiseError(err::InputPastEndOfFile);
+    m_lastStart = m_pos;
     if (m_text[m_pos] == u',') {   // an empty field
         ++m_pos;
         return 0;

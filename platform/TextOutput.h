@@ -4,6 +4,7 @@
 // when everything was written, so a failure never leaves a half-written file behind and the
 // previous file stays as it was.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -25,14 +26,17 @@ public:
     TextOutput(const TextOutput &) = delete;
     TextOutput &operator=(const TextOutput &) = delete;
 
-    // Writing may already raise the errors of commit(); the file then stays as it was.
+    // Writing may already raise the errors of commit(); the file then stays as it was. The text
+    // goes to the file in pieces, so an error may show only at a later write or at commit().
     void write(const QString &text);
     // The text and CR LF.
     void writeLine(const QString &text = QString());
 
-    // Puts the written text in place of the file. On failure nothing is replaced and the error
-    // is raised: 61 Disk full, 57 Device I/O error (another failure to write), 70 Permission
-    // denied or 75 Path/File access error. A write that failed earlier raises its error again.
+    // Writes what is left, syncs it to the disk, then puts it in place of the file. On failure
+    // nothing is replaced and the error is raised: 61 Disk full (no space, or over a quota),
+    // 57 Device I/O error (another failure to write), 70 Permission denied (a read-only file
+    // system included) or 75 Path/File access error. A write that failed earlier raises its
+    // error again.
     void commit();
     // Drops what was written; the file stays as it was.
     void discard();
@@ -41,9 +45,11 @@ public:
     bool isOpen() const;
 
 private:
-    void fail(int number);
+    [[noreturn]] void fail(int number);
+    void writePending();
 
     std::unique_ptr<QSaveFile> m_file;
+    QByteArray m_pending;   // written text not yet in the file
     int m_failure = 0;
 };
 

@@ -9,8 +9,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 #include <cmath>
@@ -37,6 +35,65 @@ QString quoted(const QString &text)
     platform::raiseError(number, platform::standardErrorText(number) + QStringLiteral(": ") + what);
 }
 
+// What a reading error says beyond its standard text, as the end of a sentence about the file.
+QString withDetail(const RuntimeError &e)
+{
+    const QString detail = platform::errorDetail(e);
+    return detail.isEmpty() ? QString() : QStringLiteral(" is ") + detail;
+}
+
+// Whether the GIF's first picture is in the bytes whole: the screen descriptor and its colour
+// table, the extensions before the picture, the picture's descriptor and colour table, and
+// every data block up to the closing empty block. Qt decodes a file cut short inside the
+// picture's data without an error, with the missing pixels made up.
+bool firstPictureIsWhole(const QByteArray &gif)
+{
+    const qsizetype size = gif.size();
+    const auto byteAt = [&gif](qsizetype i) { return static_cast<unsigned char>(gif[i]); };
+    constexpr qsizetype HeaderAndScreen = 13;   // signature, version, screen descriptor
+    if (size < HeaderAndScreen)
+        return false;
+    qsizetype p = HeaderAndScreen;
+    if (byteAt(10) & 0x80)
+        p += 3 * (qsizetype(2) << (byteAt(10) & 7));
+    // Steps over a chain of data blocks; false when the bytes end before its closing block.
+    const auto skipDataBlocks = [&] {
+        for (;;) {
+            if (p >= size)
+                return false;
+            const unsigned char length = byteAt(p++);
+            if (length == 0)
+                return true;
+            p += length;
+        }
+    };
+    for (;;) {
+        if (p >= size)
+            return false;
+        const unsigned char kind = byteAt(p++);
+        if (kind == 0x21) {   // an extension: its label, then data blocks
+            if (p >= size)
+                return false;
+            ++p;
+            if (!skipDataBlocks())
+                return false;
+        } else if (kind == 0x2C) {   // the picture: position, size, flags, colour table, data
+            if (p + 9 > size)
+                return false;
+            const unsigned char flags = byteAt(p + 8);
+            p += 9;
+            if (flags & 0x80)
+                p += 3 * (qsizetype(2) << (flags & 7));
+            if (p >= size)
+                return false;
+            ++p;   // the LZW code size
+            return skipDataBlocks();
+        } else {
+            return false;   // the end of the file, or damage, before any picture
+        }
+    }
+}
+
 // The decoded picture, or a null image with the reason in problem.
 QImage decodeChart(QByteArray bytes, QString &problem)
 {
@@ -50,8 +107,12 @@ QImage decodeChart(QByteArray bytes, QString &problem)
     QImageReader reader(&buffer, "gif");
     reader.setAutoDetectImageFormat(false);
     QImage picture = reader.read();
-    if (picture.isNull())
+    if (picture.isNull()) {
         problem = QStringLiteral("not a picture that can be loaded");
+    } else if (!firstPictureIsWhole(bytes)) {
+        problem = QStringLiteral("cut short: part of its picture is missing");
+        return {};
+    }
     return picture;
 }
 
@@ -84,6 +145,13 @@ struct Record {
         return static_cast<float>(value);
     }
 
+    // Refuses field i's value as outside what the program can run with.
+    [[noreturn]] void outOfRange(int i, const char *what, const QString &range) const
+    {
+        fail(err::InvalidPropertyValue, QStringLiteral("the %1 %2 on %3 is out of range; it must be %4")
+                                            .arg(QString::fromLatin1(what), quoted(fields[i]), place(), range));
+    }
+
     std::int16_t wholeNumber(int i, const char *what) const
     {
         try {
@@ -102,7 +170,11 @@ ScenarioVessel readVessel(const Record &r)
     v.east = r.single(1, "east coordinate");
     v.north = r.single(2, "north coordinate");
     v.course = r.wholeNumber(3, "course");
+    if (v.course < 0 || v.course > MaxScenarioCourse)
+        r.outOfRange(3, "course", QStringLiteral("from 0 to %1 degrees").arg(MaxScenarioCourse));
     v.speed = r.single(4, "speed");
+    if (!(v.speed >= 0 && v.speed < SpeedLimit))
+        r.outOfRange(4, "speed", QStringLiteral("at least 0 and below %1 knots").arg(SpeedLimit));
     const QString &size = r.fields[5];
     if (size == u"S")
         v.sizeFactor = 0.05;
@@ -122,9 +194,10 @@ ScenarioChart readChartRecord(const Record &r)
     c.refX = r.single(2, "chart left edge");
     c.refY = r.single(3, "chart top edge");
     c.width = r.single(4, "chart width");
-    // A chart scale of no width cannot be set up; refuse it here, before anything is applied.
-    if (c.width == 0)
-        fail(err::InvalidPropertyValue, QStringLiteral("the chart width on %1 is 0").arg(r.place()));
+    // A chart scale of no width or of a negative one cannot be set up; refuse it here, before
+    // anything is applied.
+    if (!(c.width > 0))
+        r.outOfRange(4, "chart width", QStringLiteral("greater than 0"));
     return c;
 }
 
@@ -138,12 +211,12 @@ void loadChartPicture(ScenarioChart &chart, const QString &folder, const Record 
         path = platform::findFile(folder, chart.name);
     if (!path)
         fail(err::FileNotFound, what);
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QFileInfo(*path).isReadable() ? err::PathFileAccessError : err::PermissionDenied, what);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        fail(err::DeviceIoError, what);
+    QByteArray bytes;
+    try {
+        bytes = platform::readWholeFile(*path, platform::PictureFileLimit);
+    } catch (const RuntimeError &e) {
+        fail(e.number(), what + withDetail(e));
+    }
     QString problem;
     chart.picture = decodeChart(bytes, problem);
     if (chart.picture.isNull())
@@ -187,7 +260,7 @@ ScenarioData ReadScenario(const QString &folder, const QString &fileName)
     try {
         in.emplace(platform::TextInput::openInFolder(folder, fileName));
     } catch (const RuntimeError &e) {
-        fail(e.number(), QStringLiteral("scenario file ") + quoted(fileName));
+        fail(e.number(), QStringLiteral("scenario file ") + quoted(fileName) + withDetail(e));
     }
 
     ScenarioData data;

@@ -52,16 +52,26 @@ struct ScenarioData {
 
 constexpr int MaxScenarioVessels = 6;
 
+// The values a vessel may start with. The save dialog accepts courses 0 to 359 and speeds 0
+// to 99 as it reads its boxes, but writes a decimal comma as a point, so "359,6" is saved as
+// 359.6 (a course of 360 after rounding) and "99,5" as 99.5.
+constexpr std::int16_t MaxScenarioCourse = 360;
+constexpr float SpeedLimit = 100;   // knots, not reached
+
 // Reads the scenario file called fileName in folder (found as a file system that ignores case
 // would) and decodes the picture of its chart, a file directly in the same folder. Every fault
 // is a platform::RuntimeError whose description names the problem, the file and the line:
 // 53 the scenario or chart file is missing (a chart name that is not a plain file name counts
 // as missing), 9 a record with too few fields, a seventh vessel or no vessel at all, 6 a value
-// too large for its type, 481 a chart that is not a picture, and the errors of reading a file.
+// too large for its type, 380 a course, speed or chart width outside what the program can run
+// with (above), 481 a chart that is not a picture or is cut short, and the errors of
+// reading a file (platform::readWholeFile: 75 for one that is not a regular file or is larger
+// than any real one).
 ScenarioData ReadScenario(const QString &folder, const QString &fileName);
 
 // A chart file's bytes with the GIF signature put back ("GIF89" over the first five bytes, the
-// sixth and every later byte kept), decoded. Shorter than five bytes or not decodable: 481.
+// sixth and every later byte kept), decoded. Shorter than five bytes, not decodable, or cut
+// short before the end of its picture's data: 481.
 QImage RestoreChartPicture(QByteArray fileBytes);
 
 // A value for a scenario file: every "," of the text replaced by ".", so files carry "." as

@@ -157,12 +157,51 @@ TEST(SolveRelativeMotion, NoRelativeMotion)
     EXPECT_EQ(s.drm, 0.0f);
 }
 
+namespace {
+// The cosine SolveRelativeMotion works out before it limits it to -1..1, computed the same way,
+// so that the test below can show its inputs really go beyond the limits.
+float cosineBeforeTheLimit(float tC, float tS, float oC, float oS)
+{
+    float d = std::fabs(tC - oC);
+    if (d > 180.0f)
+        d = 360.0f - d;
+    const double c = static_cast<float>(std::cos(d * 0.017453292f));
+    const float r = static_cast<float>(std::sqrt(double(tS) * tS + double(oS) * oS - 2.0 * oS * tS * c));
+    return static_cast<float>((double(oS) * oS - double(tS) * tS + double(r) * r) / (2.0 * oS * r));
+}
+} // namespace
+
 TEST(SolveRelativeMotion, CosineRoundedOutsideItsRangeIsClamped)
 {
     BearingModeGuard guard;
-    // Nearly parallel courses at very different speeds push the cosine to about +-1 in single
-    // precision; the result must be a number, never NaN.
+    BearingMode = QStringLiteral("COURSE");
+    // Courses in line, the target faster: single precision puts the cosine just beyond +1
+    // (meeting) or -1 (same course). Unlimited, the angle would be NaN.
+    const struct { float tC, tS, oC, oS, srm, drm; } cases[] = {
+        {180, 15.7f, 0, 1, 16.7f, 180},     // meeting: the target closes on its own course
+        {270, 15.7f, 90, 1, 16.7f, 270},
+        {180, 1.4f, 0, 1, 2.4f, 180},
+        {0, 13.1f, 0, 5.1f, 8, 0},          // same course, faster target: it draws ahead
+        {90, 13.1f, 90, 5.1f, 8, 90},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tC << " at " << c.tS << ", own " << c.oC << " at " << c.oS);
+        const float x = cosineBeforeTheLimit(c.tC, c.tS, c.oC, c.oS);
+        ASSERT_TRUE(x > 1.0f || x < -1.0f) << "these inputs no longer reach the limit: " << x;
+        const Solution s = solve(c.tC, c.tS, c.oC, c.oS, 90, 6);
+        EXPECT_NEAR(s.srm, c.srm, 1e-4);
+        ASSERT_FALSE(std::isnan(s.drm));
+        EXPECT_NEAR(std::remainder(s.drm - c.drm, 360.0f), 0.0f, 1e-3) << s.drm;
+        EXPECT_GE(s.drm, 0.0f);
+        EXPECT_LT(s.drm, 360.0f);
+        EXPECT_FALSE(std::isnan(s.cpa));
+        EXPECT_FALSE(std::isnan(s.bcpa));
+    }
+
+    // Nearly parallel courses at very different speeds give a cosine of exactly +-1 in single
+    // precision (the limits themselves); the result must be a number, never NaN.
     for (const float tc : {0.001f, 359.999f, 180.001f, 179.999f}) {
+        EXPECT_EQ(std::fabs(cosineBeforeTheLimit(tc, 3, 0, 17)), 1.0f) << tc;
         const Solution s = solve(tc, 3, 0, 17, 90, 6);
         EXPECT_FALSE(std::isnan(s.drm)) << tc;
         EXPECT_FALSE(std::isnan(s.cpa)) << tc;

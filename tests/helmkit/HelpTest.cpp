@@ -94,6 +94,9 @@ TEST_F(KvHtmlHelp, LocationsChangeToTheHelpFolderAndTheViewerGetsTheFileAndTopic
         {"Missing Folder/x.chm", "", "x.chm"},
         // A location ending in ":" gets the "/" after it.
         {"plain.chm:", "", "plain.chm:/"},
+        // Names beginning with "-" are files, never options.
+        {"-x.chm", "", "-x.chm"},
+        {"Tessaran Docs/--version.chm::t.htm", "Tessaran Docs", "--version.chm::/t.htm"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.location);
@@ -102,7 +105,10 @@ TEST_F(KvHtmlHelp, LocationsChangeToTheHelpFolderAndTheViewerGetsTheFileAndTopic
         EXPECT_EQ(QDir::currentPath(), under(QString::fromLatin1(c.folder)));
         ASSERT_EQ(result, 1);
         ASSERT_TRUE(record.found);
-        EXPECT_EQ(record.argv, QStringList({QFileInfo(probeProgram()).fileName(), QString::fromLatin1(c.text)}));
+        // The configured viewer, like the known ones, gets the file as an absolute path.
+        const QString text = QString::fromLatin1(c.text);
+        const QString absolute = text.startsWith(u'/') ? text : under(QString::fromLatin1(c.folder)) + u'/' + text;
+        EXPECT_EQ(record.argv, QStringList({QFileInfo(probeProgram()).fileName(), absolute}));
         EXPECT_EQ(record.cwd, under(QString::fromLatin1(c.folder)));
     }
 }
@@ -112,7 +118,7 @@ TEST_F(KvHtmlHelp, AbsoluteLocationChangesToItsFolder)
     const auto [result, record] = openWithProbe(folder() + QStringLiteral("/a/b/c.chm::d.htm"));
     EXPECT_EQ(result, 1);
     EXPECT_EQ(QDir::currentPath(), under(QStringLiteral("a/b")));
-    EXPECT_EQ(record.argv.value(1), QStringLiteral("c.chm::/d.htm"));
+    EXPECT_EQ(record.argv.value(1), under(QStringLiteral("a/b")) + QStringLiteral("/c.chm::/d.htm"));
 }
 
 TEST_F(KvHtmlHelp, RelativeLocationsKeepWorkingCallAfterCall)
@@ -126,8 +132,10 @@ TEST_F(KvHtmlHelp, RelativeLocationsKeepWorkingCallAfterCall)
     ASSERT_EQ(second, 1);
     ASSERT_TRUE(secondRecord.found);
     EXPECT_EQ(secondRecord.cwd, under(QStringLiteral("Tessaran Docs")));
-    EXPECT_TRUE(QFileInfo::exists(secondRecord.cwd + QLatin1Char('/') + secondRecord.argv.value(1)));
-    EXPECT_TRUE(QFileInfo::exists(firstRecord.cwd + QLatin1Char('/') + firstRecord.argv.value(1)));
+    EXPECT_EQ(secondRecord.argv.value(1), secondRecord.cwd + QStringLiteral("/shoalmarktutorial.chm"));
+    EXPECT_TRUE(QFileInfo::exists(secondRecord.argv.value(1)));
+    EXPECT_EQ(firstRecord.argv.value(1), firstRecord.cwd + QStringLiteral("/shoalmarkhelp.chm"));
+    EXPECT_TRUE(QFileInfo::exists(firstRecord.argv.value(1)));
 
     // Wherever the program went meanwhile, the next call goes back to the saved directory.
     QDir::setCurrent(under(QStringLiteral("a/b")));

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 using namespace helmkittest;
 
 namespace {
@@ -119,18 +121,29 @@ TEST_F(WebBrowser, AssociatedProgramGetsItsBareNameAndTheAddressAsOneArgument)
     EXPECT_TRUE(QDir(path(QStringLiteral("tmp"))).isEmpty());
 }
 
-TEST_F(WebBrowser, ExecKeyFormsNameTheProgram)
+// The whole Exec line is the command: wrappers such as env or flatpak start the browser with
+// their own arguments, and the address takes the place of the file or URL field code.
+TEST_F(WebBrowser, ExecLinesAreTheWholeCommand)
 {
     struct Case {
         QString exec;
         QString installedAs;   // where the probe is, under the test folder
-        QString argv0;
+        QStringList argv;      // as the probe saw it; "ADDRESS" stands for the address
     };
+    const QString flatpak = path("apps/flatpak");
+    const QString spaced = path("my apps/web browser");
     const Case cases[] = {
-        {"browser %u", "bin/browser", "browser"},
-        {"\"" + path("my apps/web browser") + "\" --new-window %U", "my apps/web browser", "web browser"},
-        {path("apps/x-www-browser") + " %u", "apps/x-www-browser", "x-www-browser"},
+        {"browser %u", "bin/browser", {"browser", "ADDRESS"}},
+        {"env VAR=x /usr/bin/browser %u", "bin/env", {"env", "VAR=x", "/usr/bin/browser", "ADDRESS"}},
+        {flatpak + " run --branch=stable org.example.Browser @@u %U @@", "apps/flatpak",
+         {"flatpak", "run", "--branch=stable", "org.example.Browser", "@@u", "ADDRESS", "@@"}},
+        {"\"" + spaced + "\" --new-window %U", "my apps/web browser", {"web browser", "--new-window", "ADDRESS"}},
+        {"browser", "bin/browser", {"browser", "ADDRESS"}},
+        {path("apps/x-www-browser") + " %u", "apps/x-www-browser", {"x-www-browser", "ADDRESS"}},
+        {"browser %i --class=%c %k --name \"100%% sure\" %f", "bin/browser",
+         {"browser", "--class=", "--name", "100% sure", "ADDRESS"}},
     };
+    const QString address = Address;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.exec.toStdString());
         QFile::remove(path(QStringLiteral("record")));
@@ -138,9 +151,15 @@ TEST_F(WebBrowser, ExecKeyFormsNameTheProgram)
         installXdgMime(QStringLiteral("text/html"), QStringLiteral("web.desktop"));
         installProbeAs(c.installedAs);
         installDesktopFile(QStringLiteral("web.desktop"), c.exec);
-        const auto [result, record] = openBrowser(QStringLiteral("https://example.test/"));
+        const auto [result, record] = openBrowser(address);
         EXPECT_EQ(result, 1);
-        EXPECT_EQ(record.argv, QStringList({c.argv0, QStringLiteral("https://example.test/")}));
+        QStringList expected = c.argv;
+        expected.replaceInStrings(QStringLiteral("ADDRESS"), address);
+        EXPECT_EQ(record.argv, expected);
+        std::cout << "Exec=" << c.exec.toStdString() << "\n  starts:";
+        for (const QString &a : record.argv)
+            std::cout << " [" << a.toStdString() << "]";
+        std::cout << std::endl;
     }
 }
 

@@ -8,10 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 using testsupport::EnvSetting;
 
 using namespace platform;
+
+// Readable failure messages.
+static void PrintTo(const QStringList &list, std::ostream *os)
+{
+    *os << "{[" << list.join(QStringLiteral("] [")).toStdString() << "]}";
+}
 
 namespace {
 
@@ -155,6 +162,73 @@ TEST_F(FileAssociation, ExecKeyNamesTheProgram)
         EXPECT_EQ(programOfDesktopFile(path(QStringLiteral("entry.desktop"))), c.program);
     }
     EXPECT_EQ(programOfDesktopFile(path(QStringLiteral("no-such.desktop"))), QString());
+}
+
+TEST(ExecLine, ArgumentsByTheDesktopEntryRules)
+{
+    const QString url = QStringLiteral("https://example.test/a b?q=\"x\";$(id)&'z'");
+    struct Case {
+        QString exec;
+        QStringList arguments;   // "URL" stands for the address
+    };
+    const Case cases[] = {
+        {"firefox %u", {"firefox", "URL"}},
+        {"env VAR=x /usr/bin/browser %u", {"env", "VAR=x", "/usr/bin/browser", "URL"}},
+        {"/usr/bin/flatpak run --branch=stable org.example.Browser @@u %U @@",
+         {"/usr/bin/flatpak", "run", "--branch=stable", "org.example.Browser", "@@u", "URL", "@@"}},
+        {"\"/opt/My Browser/browser\" --new-window %U", {"/opt/My Browser/browser", "--new-window", "URL"}},
+        {"browser", {"browser", "URL"}},                          // no field code: the address last
+        {"  browser \t  %F  ", {"browser", "URL"}},               // blanks around and between
+        {"browser --url=%u", {"browser", "--url=URL"}},           // a code inside a word
+        {"browser %f %i %c %k %d %D %n %N %v %m", {"browser", "URL"}},   // other codes dropped
+        {"browser --icon%i", {"browser", "--icon", "URL"}},
+        {"browser 100%% %u", {"browser", "100%", "URL"}},
+        {"\"a \\\"b\\\" \\`c\\` \\$d \\\\e\" %u", {"a \"b\" `c` $d \\e", "URL"}},
+        {"\"with \\x kept\" %u", {"with \\x kept", "URL"}},   // other backslashes stay
+        {"browser \"\" %u", {"browser", "", "URL"}},             // an empty quoted argument stays
+        {"\"100%% %u\"", {"100% URL"}},
+        {"browser\t--new\n%u", {"browser", "--new", "URL"}},
+        // Not valid: no program, an open quote, a lone or unknown field code.
+        {"", {}},
+        {"   ", {}},
+        {"%i", {}},
+        {"\"/opt/browser %u", {}},
+        {"browser %", {}},
+        {"browser %z", {}},
+        {"\"browser %\"", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.exec.toStdString());
+        QStringList expected = c.arguments;
+        expected.replaceInStrings(QStringLiteral("URL"), url);
+        EXPECT_EQ(expandExecLine(c.exec, url), expected);
+    }
+}
+
+TEST_F(FileAssociation, CommandOfADesktopFileIsItsWholeExecLine)
+{
+    ASSERT_TRUE(writeFile(path(QStringLiteral("bin/env")), "#!/bin/sh\n", true));
+    ASSERT_TRUE(writeFile(path(QStringLiteral("my apps/web browser")), "#!/bin/sh\n", true));
+    const QString spaced = path(QStringLiteral("my\\sapps/web\\sbrowser"));   // string escapes of the file
+    struct Case {
+        QByteArray content;
+        QStringList command;
+    };
+    const Case cases[] = {
+        {"[Desktop Entry]\nExec=env VAR=x /usr/bin/browser %u\n",
+         {path(QStringLiteral("bin/env")), "VAR=x", "/usr/bin/browser", "ADDRESS"}},
+        {"[Desktop Entry]\nExec=\"" + spaced.toUtf8() + "\" --new-window %U\n",
+         {path(QStringLiteral("my apps/web browser")), "--new-window", "ADDRESS"}},
+        {"[Desktop Entry]\nExec=env \"a\\\\\\\\b\" --x\\s%u\n", {path(QStringLiteral("bin/env")), "a\\b", "--x", "ADDRESS"}},
+        {"[Desktop Entry]\nExec=missing-program %u\n", {}},
+        {"[Desktop Entry]\nExec=env %z\n", {}},
+        {"[Desktop Entry]\nName=X\n", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.content.toStdString());
+        ASSERT_TRUE(writeFile(path(QStringLiteral("entry.desktop")), c.content));
+        EXPECT_EQ(commandOfDesktopFile(path(QStringLiteral("entry.desktop")), QStringLiteral("ADDRESS")), c.command);
+    }
 }
 
 TEST_F(FileAssociation, DefaultProgramGoesFromFileToTypeToApplicationToProgram)

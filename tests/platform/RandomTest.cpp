@@ -1,9 +1,31 @@
 #include "platform/Random.h"
 
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <set>
 
 using namespace platform;
+
+// The classic run-time's sequence: x(n+1) = (x(n) * 0x43FD43FD + 0xC39EC3) mod 2^24 from
+// x(0) = 0x50000, each number x(n) / 2^24. Any other generator, however uniform, fails here.
+TEST(Random, FirstNumbersAreThoseOfTheClassicSequence)
+{
+    resetRandom();
+    // The first five, worked out from the recurrence beforehand.
+    const std::uint32_t first[] = {11837123, 8949370, 9722709, 4858052, 5065847};
+    for (const std::uint32_t x : first)
+        EXPECT_EQ(rnd(), static_cast<float>(x) / 16777216.0f) << x;
+    EXPECT_NEAR(static_cast<double>(first[0]) / 16777216.0, 0.7055475, 1e-7);
+
+    // Further on, against the recurrence in 64-bit arithmetic with an explicit modulus.
+    resetRandom();
+    std::uint64_t x = 0x50000;
+    for (int i = 0; i < 100000; ++i) {
+        x = (x * 0x43FD43FDull + 0xC39EC3ull) % (1ull << 24);
+        const float u = rnd();
+        ASSERT_EQ(u * 16777216.0f, static_cast<float>(x)) << "number " << i + 1;
+    }
+}
 
 TEST(Random, SameSequenceFromEveryStartAndUniformInTheUnitInterval)
 {

@@ -7,8 +7,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <random>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -36,6 +42,37 @@ QStringList allLines(TextInput &in)
         lines << in.readLine();
     return lines;
 }
+
+// While it lives, lets a reader that waits in open() on the FIFO at path go on (with an empty
+// file) after a few seconds, so that a reader that blocks fails its test instead of hanging it.
+class FifoRelease {
+public:
+    explicit FifoRelease(const QString &path)
+        : m_path(QFile::encodeName(path)), m_thread([this] {
+              const auto start = std::chrono::steady_clock::now();
+              while (!m_stop) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  if (std::chrono::steady_clock::now() - start < std::chrono::seconds(3))
+                      continue;
+                  // Opens only while a reader waits; closing it gives that reader an empty file.
+                  const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0)
+                      ::close(fd);
+              }
+          })
+    {
+    }
+    ~FifoRelease()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -248,13 +285,73 @@ TEST_F(TextInputTest, OpeningErrors)
     EXPECT_EQ(errorOf([&] { TextInput(notAFolder + "/inside.txt"); }), err::PathNotFound);
 }
 
+// Permissions do not stop the superuser (as whom the tests run in CI), but the kernel's
+// write-only settings refuse even it: those stand in for an unreadable file there.
 TEST_F(TextInputTest, AnUnreadableFileIsPermissionDenied)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
-    const QString path = file("secret");
-    QFile::setPermissions(path, QFileDevice::WriteOwner);
-    EXPECT_EQ(errorOf([&] { TextInput in(path); }), err::PermissionDenied);
+    QString path;
+    if (geteuid() != 0) {
+        path = file("secret");
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+    } else {
+        for (const char *candidate : {"/proc/sys/vm/compact_memory", "/proc/sys/net/ipv4/route/flush",
+                                      "/proc/sys/net/ipv6/route/flush"}) {
+            const int fd = ::open(candidate, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            else if (errno == EACCES)
+                path = QString::fromLatin1(candidate);
+            if (!path.isEmpty())
+                break;
+        }
+        if (path.isEmpty())
+            GTEST_SKIP() << "running as the superuser, and no file here refuses it reading";
+    }
+    EXPECT_EQ(errorOf([&] { TextInput in(path); }), err::PermissionDenied) << path.toStdString();
+}
+
+// A FIFO, a device or a link to one named like a program file would block or never end:
+// only regular files are read, and no reader waits for one that is not.
+TEST_F(TextInputTest, OnlyRegularFilesAreRead)
+{
+    const QString fifo = dir.filePath("default.tsd");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(fifo, dir.filePath("link.tsd")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("blips.txt")));
+    const QString regular = file("VESSEL 1,1,0,5,S\r\n", "real.tsd");
+    ASSERT_TRUE(QFile::link(regular, dir.filePath("link-to-real.tsd")));
+    FifoRelease release(fifo);
+    for (const char *name : {"default.tsd", "link.tsd", "blips.txt", "BLIPS.TXT"}) {
+        SCOPED_TRACE(name);
+        const auto start = std::chrono::steady_clock::now();
+        const int error = errorOf([&] { TextInput::openInFolder(dir.path(), QString::fromLatin1(name)); });
+        EXPECT_EQ(error, err::PathFileAccessError);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "it waited";
+    }
+    EXPECT_EQ(errorOf([&] { readWholeFile(QStringLiteral("/dev/null"), 100); }), err::PathFileAccessError);
+    // A link to a regular file is read as that file.
+    TextInput linked(dir.filePath("link-to-real.tsd"));
+    EXPECT_EQ(linked.readLine(), "VESSEL 1,1,0,5,S");
+}
+
+// No text file of the programs comes near the limit; a larger one is refused, not read.
+TEST_F(TextInputTest, AFileLargerThanAnyRealOneIsRefused)
+{
+    EXPECT_EQ(readWholeFile(file("0123456789"), 10), QByteArray("0123456789"));
+    EXPECT_EQ(errorOf([&] { readWholeFile(file("0123456789!"), 10); }), err::PathFileAccessError);
+    EXPECT_EQ(readWholeFile(file(""), 10), QByteArray());
+
+    const QString huge = file("");
+    ASSERT_TRUE(QFile::resize(huge, TextFileLimit + 1));   // sparse: no disk space needed
+    try {
+        TextInput in(huge);
+        ADD_FAILURE() << "read a file larger than the limit";
+    } catch (const RuntimeError &e) {
+        EXPECT_EQ(e.number(), err::PathFileAccessError);
+        EXPECT_TRUE(e.description().startsWith(standardErrorText(err::PathFileAccessError) + ": "))
+            << e.description().toStdString();
+        EXPECT_TRUE(errorDetail(e).contains("larger than")) << e.description().toStdString();
+    }
 }
 
 TEST_F(TextInputTest, OpenInFolderFindsTheNameWithoutRegardToCase)
@@ -265,6 +362,25 @@ TEST_F(TextInputTest, OpenInFolderFindsTheNameWithoutRegardToCase)
     EXPECT_EQ(errorOf([&] { TextInput::openInFolder(dir.path(), "other.tsd"); }), err::FileNotFound);
     EXPECT_EQ(errorOf([&] { TextInput::openInFolder(dir.path() + "/gone/", "harbour.tsd"); }), err::PathNotFound);
     EXPECT_EQ(errorOf([&] { TextInput::openInFolder(dir.path(), "../x.tsd"); }), err::FileNotFound);
+}
+
+TEST_F(TextInputTest, TheLineOfTheLastValueRead)
+{
+    TextInput numbers(file("1,2\r\n\r\n  3\n4\r5,\r\n,\r\n  6"));
+    for (const int line : {1, 1, 3, 4, 5, 6, 7}) {
+        numbers.readNumber();
+        EXPECT_EQ(numbers.lineOfLastValue(), line);
+    }
+    TextInput lines(file("a\r\nb\r\n\r\nc"));
+    for (const int line : {1, 2, 3, 4}) {
+        lines.readLine();
+        EXPECT_EQ(lines.lineOfLastValue(), line);
+    }
+    TextInput fields(file("x, y\r\n\"z\"\n"));
+    for (const int line : {1, 1, 2}) {
+        fields.readField();
+        EXPECT_EQ(fields.lineOfLastValue(), line);
+    }
 }
 
 TEST_F(TextInputTest, ReadingAfterCloseIsBadFileNumber)

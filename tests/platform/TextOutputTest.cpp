@@ -5,18 +5,34 @@
 #include "platform/TextInput.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
 
 using namespace platform;
 using testsupport::errorOf;
+
+// Readable failure messages.
+static void PrintTo(const QByteArray &bytes, std::ostream *os)
+{
+    *os << '"' << bytes.toStdString() << '"';
+}
+static void PrintTo(const QStringList &list, std::ostream *os)
+{
+    *os << '{' << list.join(QStringLiteral(", ")).toStdString() << '}';
+}
 
 namespace {
 
@@ -58,6 +74,128 @@ struct FileSizeLimit {
     rlimit saved{};
     void (*oldHandler)(int) = nullptr;
 };
+
+// A mount made by the test and undone at its end. Permissions do not stop the superuser (as whom
+// the tests run in CI), a read-only mount does.
+class TestMount {
+public:
+    ~TestMount() { ::umount2(m_target.constData(), MNT_DETACH); }
+    TestMount(const TestMount &) = delete;
+    TestMount &operator=(const TestMount &) = delete;
+
+    // path (a folder or a file) seen read-only at its own place. Null, with the reason in why,
+    // when it cannot be mounted.
+    static std::unique_ptr<TestMount> readOnly(const QString &path, QString &why)
+    {
+        const QByteArray target = QFile::encodeName(path);
+        if (::mount(target.constData(), target.constData(), nullptr, MS_BIND, nullptr) != 0) {
+            why = QStringLiteral("cannot bind-mount %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return nullptr;
+        }
+        std::unique_ptr<TestMount> mounted(new TestMount(target));
+        if (::mount(nullptr, target.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            why = QStringLiteral("cannot make %1 read-only: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return nullptr;
+        }
+        return mounted;
+    }
+
+    // A file system of the given size in RAM, mounted at folder. Null, with the reason in why,
+    // when it cannot be mounted.
+    static std::unique_ptr<TestMount> tmpfs(const QString &folder, int kilobytes, QString &why)
+    {
+        const QByteArray target = QFile::encodeName(folder);
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
+        if (::mount("tmpfs", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
+            why = QStringLiteral("cannot mount a small file system for the test (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return nullptr;
+        }
+        return std::unique_ptr<TestMount>(new TestMount(target));
+    }
+
+private:
+    explicit TestMount(QByteArray target) : m_target(std::move(target)) {}
+    QByteArray m_target;
+};
+
+// Takes write permission away from path: by its permissions for an ordinary user, by a
+// read-only mount for the superuser. False, with the reason in why, when neither works.
+class WriteProtection {
+public:
+    WriteProtection(const QString &path, QFileDevice::Permissions writable, QFileDevice::Permissions readOnly, QString &why)
+        : m_path(path), m_writable(writable)
+    {
+        if (geteuid() == 0) {
+            m_mount = TestMount::readOnly(path, why);
+            m_ok = m_mount != nullptr;
+        } else {
+            m_ok = QFile::setPermissions(path, readOnly);
+            m_chmod = true;
+            if (!m_ok)
+                why = QStringLiteral("cannot change the permissions of ") + path;
+        }
+    }
+    ~WriteProtection() { release(); }
+    void release()
+    {
+        m_mount.reset();
+        if (m_chmod)
+            QFile::setPermissions(m_path, m_writable);
+        m_chmod = false;
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_path;
+    QFileDevice::Permissions m_writable;
+    std::unique_ptr<TestMount> m_mount;
+    bool m_chmod = false;
+    bool m_ok = false;
+};
+
+// A small file system, filled up but for the files a test puts there first.
+class FullDisk : public TextOutputTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(dir.path()).mkdir("disk"));
+        QString why;
+        m_mount = TestMount::tmpfs(path("disk"), 256, why);
+        if (!m_mount)
+            GTEST_SKIP() << why.toStdString();
+    }
+    void TearDown() override
+    {
+        m_mount.reset();
+    }
+    QString onDisk(const QString &name) { return path("disk/" + name); }
+    QStringList diskEntries() { return QDir(path("disk")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+    // Writes a filler file until the file system has no room left, then frees room bytes of it.
+    void fill(qint64 room = 0)
+    {
+        QFile filler(onDisk("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        const QByteArray byte(1, 'f');
+        while (filler.write(byte) == 1) {
+        }
+        filler.close();
+        QFile probe(onDisk("probe"));
+        ASSERT_TRUE(probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        ASSERT_EQ(probe.write("x", 1), -1) << "the disk is not full";
+        probe.close();
+        probe.remove();
+        if (room > 0) {
+            ASSERT_TRUE(QFile::resize(onDisk("filler"), QFileInfo(onDisk("filler")).size() - room));
+        }
+    }
+    std::unique_ptr<TestMount> m_mount;
+};
+
+constexpr QFileDevice::Permissions OwnerAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions OwnerReadAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
 
 } // namespace
 
@@ -114,7 +252,8 @@ TEST_F(TextOutputTest, WithoutCommitTheOldFileStays)
 
 TEST_F(TextOutputTest, AFailedWriteKeepsTheOldFileAndLeavesNoPartBehind)
 {
-    // Many short lines fail when Qt's buffer is flushed; one long line fails as a short write.
+    // Many short lines fail when the text waiting for the file is written; one long line fails
+    // part way through its write.
     const std::vector<std::pair<int, int>> shapes = {{2000, 60}, {1, 100000}};
     for (const auto &[lines, length] : shapes) {
         put(path("keep.tsd"), "old\r\n");
@@ -161,25 +300,31 @@ TEST_F(TextOutputTest, OpeningErrors)
 
 TEST_F(TextOutputTest, AReadOnlyFolderRefusesTheWrite)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
     QDir(dir.path()).mkdir("locked");
     put(path("locked/keep.tsd"), "old");
-    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QString why;
+    WriteProtection locked(path("locked"), OwnerAll, OwnerReadAndEnter, why);
+    if (!locked.ok())
+        GTEST_SKIP() << why.toStdString();
     const int error = errorOf([&] { writeTextFile(path("locked/keep.tsd"), {"new"}); });
-    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    locked.release();
     EXPECT_EQ(error, err::PermissionDenied);
     EXPECT_EQ(contents(path("locked/keep.tsd")), "old");
+    EXPECT_EQ(QDir(path("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"keep.tsd"});
 }
 
 TEST_F(TextOutputTest, AWriteProtectedFileIsNotReplaced)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
     put(path("keep.tsd"), "old");
-    QFile::setPermissions(path("keep.tsd"), QFileDevice::ReadOwner);
-    EXPECT_EQ(errorOf([&] { writeTextFile(path("keep.tsd"), {"new"}); }), err::PermissionDenied);
+    QString why;
+    WriteProtection locked(path("keep.tsd"), QFileDevice::ReadOwner | QFileDevice::WriteOwner, QFileDevice::ReadOwner, why);
+    if (!locked.ok())
+        GTEST_SKIP() << why.toStdString();
+    const int error = errorOf([&] { writeTextFile(path("keep.tsd"), {"new"}); });
+    locked.release();
+    EXPECT_EQ(error, err::PermissionDenied);
     EXPECT_EQ(contents(path("keep.tsd")), "old");
+    EXPECT_EQ(entries(), QStringList{"keep.tsd"});
 }
 
 TEST_F(TextOutputTest, DeletingFiles)
@@ -196,13 +341,54 @@ TEST_F(TextOutputTest, DeletingFiles)
 
 TEST_F(TextOutputTest, ARefusedDeleteIsAnAccessError)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
     QDir(dir.path()).mkdir("locked");
     put(path("locked/x.tsd"), "x");
-    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QString why;
+    WriteProtection locked(path("locked"), OwnerAll, OwnerReadAndEnter, why);
+    if (!locked.ok())
+        GTEST_SKIP() << why.toStdString();
     const int error = errorOf([&] { deleteFile(path("locked/x.tsd")); });
-    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    locked.release();
     EXPECT_EQ(error, err::PathFileAccessError);
     EXPECT_TRUE(QFile::exists(path("locked/x.tsd")));
+}
+
+// A save that does not fit is "Disk full", whether it fails while writing or only at the end.
+TEST_F(FullDisk, ASaveThatDoesNotFitIsDiskFullAndKeepsTheOldFile)
+{
+    // Many short lines, one line longer than the write buffer, and sizes in between.
+    const std::vector<std::pair<int, int>> shapes = {{2000, 60}, {1, 100000}, {300, 60}, {1, 20000}};
+    put(onDisk("keep.tsd"), "old\r\n");
+    // No room at all, or room for part of the text.
+    for (const qint64 room : {0, 8192})
+    for (const auto &[lines, length] : shapes) {
+        SCOPED_TRACE(testing::Message() << lines << " x " << length << " with " << room << " bytes of room");
+        fill(room);
+        const int error = errorOf([&, lines = lines, length = length] {
+            TextOutput out(onDisk("keep.tsd"));
+            for (int i = 0; i < lines; ++i)
+                out.writeLine(QString(length, u'x'));
+            out.commit();
+        });
+        EXPECT_EQ(error, err::DiskFull);
+        EXPECT_EQ(contents(onDisk("keep.tsd")), "old\r\n");
+        EXPECT_EQ(diskEntries(), (QStringList{"filler", "keep.tsd"}));
+    }
+}
+
+// A save small enough to wait in a buffer until the end must fail there, not replace the old
+// file with an empty one and report success.
+TEST_F(FullDisk, ASmallSaveToAFullDiskFailsAndKeepsTheOldFile)
+{
+    put(onDisk("keep.tsd"), "old\r\n");
+    fill();
+    EXPECT_EQ(errorOf([&] { writeTextFile(onDisk("keep.tsd"), {"DESCRIPTION Harbour"}); }), err::DiskFull);
+    EXPECT_EQ(contents(onDisk("keep.tsd")), "old\r\n");
+    EXPECT_EQ(errorOf([&] { writeTextFile(onDisk("new.dsc"), {"x"}); }), err::DiskFull);
+    EXPECT_EQ(diskEntries(), (QStringList{"filler", "keep.tsd"}));
+
+    // With room again, the same save goes through.
+    ASSERT_TRUE(QFile::remove(onDisk("filler")));
+    writeTextFile(onDisk("keep.tsd"), {"DESCRIPTION Harbour"});
+    EXPECT_EQ(contents(onDisk("keep.tsd")), "DESCRIPTION Harbour\r\n");
 }

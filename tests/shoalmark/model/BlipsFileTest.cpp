@@ -6,10 +6,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 using namespace modShoalmarkLand;
 using platform::RuntimeError;
+
+// Readable failure messages.
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -43,8 +50,10 @@ TEST_F(BlipsFile, ThreeValuesHoweverSeparated)
         {"2.5,3.5,1.25", 2, 4, 1.25f},                 // ties to even
         {"5,4,0.06,99\r\nmore text\r\n", 5, 4, 0.06f},  // anything after the third ignored
         {"5,4,0.06 and a comment", 5, 4, 0.06f},
-        {"-32768.5,32767.4,3.4E+38", -32768, 32767, 3.4e38f},
         {",4,1", 0, 4, 1.0f},                          // an empty field reads as 0
+        // The edges of the ranges the radar can draw with, after rounding.
+        {"-0.5,1.4,0.001", 0, 1, 0.001f},
+        {"100.5,10.5,2", 100, 10, 2.0f},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -72,6 +81,25 @@ TEST_F(BlipsFile, UnreadableFilesAreRefusedClearly)
         {"5,-40000,1", 6, "Overflow: the second value (echo width) of \"blips.txt\" is beyond a whole number's range"},
         {"5,4,1E39", 6, "Overflow: the third value (chart scale) of \"blips.txt\" is too large"},
         {"5,4,1E999", 6, "Overflow: the third value (chart scale) of \"blips.txt\""},
+        // Values the radar cannot draw with: each named with its line and the range it needs.
+        {"-1,4,0.06", 380, "Invalid property value: the first value (echo extent) of \"blips.txt\" is -1 on line 1; "
+                           "it must be from 0 to 100"},
+        {"101,4,0.06", 380, "Invalid property value: the first value (echo extent) of \"blips.txt\" is 101 on line 1; "
+                            "it must be from 0 to 100"},
+        {"-32768.5,4,0.06", 380, "Invalid property value: the first value (echo extent) of \"blips.txt\" is -32768 on "
+                                 "line 1; it must be from 0 to 100"},
+        {"5\r\n0.5\r\n0.06", 380, "Invalid property value: the second value (echo width) of \"blips.txt\" is 0 on "
+                                  "line 2; it must be from 1 to 10"},
+        {"5,\r\n\r\n  32767.4 ,0.06", 380, "Invalid property value: the second value (echo width) of \"blips.txt\" is "
+                                         "32767 on line 3; it must be from 1 to 10"},
+        {"5,-4,0.06", 380, "Invalid property value: the second value (echo width) of \"blips.txt\" is -4 on line 1; "
+                           "it must be from 1 to 10"},
+        {"5,4,0", 380, "Invalid property value: the third value (chart scale) of \"blips.txt\" is 0 on line 1; "
+                       "it must be above 0 and at most 2"},
+        {"5,4,-0.06", 380, "Invalid property value: the third value (chart scale) of \"blips.txt\" is -0.06 on line 1; "
+                           "it must be above 0 and at most 2"},
+        {"5,4\n3.4E+38", 380, "Invalid property value: the third value (chart scale) of \"blips.txt\" is 3.4E+38 on "
+                             "line 2; it must be above 0 and at most 2"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -83,6 +111,18 @@ TEST_F(BlipsFile, UnreadableFilesAreRefusedClearly)
             EXPECT_EQ(e.number(), c.number);
             EXPECT_EQ(e.description(), c.description);
         }
+    }
+}
+
+TEST_F(BlipsFile, ALinkToAnEndlessDeviceIsRefused)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("blips.txt")));
+    try {
+        ReadBlipsFile(dir.filePath("blips.txt"));
+        ADD_FAILURE() << "read without an error";
+    } catch (const RuntimeError &e) {
+        EXPECT_EQ(e.number(), 75);
+        EXPECT_EQ(e.description(), QStringLiteral("Path/File access error: \"blips.txt\" is not a regular file"));
     }
 }
 

@@ -11,11 +11,24 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <ostream>
 #include <vector>
 
 using namespace modShoalmarkLand;
 using platform::RuntimeError;
+
+// Readable failure messages.
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -39,6 +52,13 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 QImage originalTinyChart()
 {
     return QImage::fromData(readBytes(QStringLiteral(TEST_FIXTURES_DIR "/four-colour-8x6.gif")), "GIF");
+}
+
+// The picture Qt itself makes of chart bytes (signature put back), however damaged they are.
+QImage decodedByQt(QByteArray bytes)
+{
+    bytes.replace(0, 5, "GIF89");
+    return QImage::fromData(bytes, "GIF");
 }
 
 // A program folder of its own for each test, holding the tiny chart (its signature garbled).
@@ -75,6 +95,36 @@ Raised raisedBy(const std::function<void()> &f)
     }
     return {};
 }
+
+// While it lives, lets a reader that waits in open() on the FIFO at path go on (with an empty
+// file) after a few seconds, so that a reader that blocks fails its test instead of hanging it.
+class FifoRelease {
+public:
+    explicit FifoRelease(const QString &path)
+        : m_path(QFile::encodeName(path)), m_thread([this] {
+              const auto start = std::chrono::steady_clock::now();
+              while (!m_stop) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  if (std::chrono::steady_clock::now() - start < std::chrono::seconds(3))
+                      continue;
+                  const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0)
+                      ::close(fd);
+              }
+          })
+    {
+    }
+    ~FifoRelease()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
 
 const QString Chart = QStringLiteral("CHART tiny.gif,0,6,8");
 const QString Vessel = QStringLiteral("VESSEL 1,1,0,5,S");
@@ -169,16 +219,21 @@ TEST_F(ScenarioFolder, FieldlessDescriptionEmptyLinesAndNegativePositions)
     EXPECT_EQ(d.positionNorth, -3.75f);
 }
 
-TEST_F(ScenarioFolder, SixVesselsAndTheEdgesOfTheCourseRangeLoad)
+// Courses 0 to 360 after rounding and speeds from 0 to below 100 knots: what the save dialog
+// writes (a course of 359,6 in its box is saved as 359.6) and what the radar can turn and run.
+TEST_F(ScenarioFolder, SixVesselsAndTheEdgesOfTheCourseAndSpeedRangesLoad)
 {
-    scenario("six.tsd", {Chart, "VESSEL 0,0,32767.4,0,S", "VESSEL 0,0,-32768.5,0,S", "VESSEL 0,0,-0.5,0,S",
-                         "VESSEL 3.4E+38,-3.4E+38,0,0,S", Vessel, Vessel});
+    scenario("six.tsd", {Chart, "VESSEL 0,0,359.5,0,S", "VESSEL 0,0,360.5,99.99,S", "VESSEL 0,0,-0.5,0,S",
+                         "VESSEL 3.4E+38,-3.4E+38,0,0,S", "VESSEL 1,1,359.9,-0,M", Vessel});
     const ScenarioData d = ReadScenario(folder, QStringLiteral("six.tsd"));
     ASSERT_EQ(d.vessels.size(), 6u);
-    EXPECT_EQ(d.vessels[0].course, 32767);
-    EXPECT_EQ(d.vessels[1].course, -32768);
+    EXPECT_EQ(d.vessels[0].course, 360);
+    EXPECT_EQ(d.vessels[1].course, 360);
+    EXPECT_EQ(d.vessels[1].speed, 99.99f);
     EXPECT_EQ(d.vessels[2].course, 0);
     EXPECT_EQ(d.vessels[3].east, 3.4e38f);
+    EXPECT_EQ(d.vessels[4].course, 360);
+    EXPECT_EQ(d.vessels[4].speed, 0.0f);
 }
 
 TEST_F(ScenarioFolder, DamagedFilesAreRefusedWithTheProblemAndTheLine)
@@ -211,6 +266,17 @@ TEST_F(ScenarioFolder, DamagedFilesAreRefusedWithTheProblemAndTheLine)
         {"position beyond a Single", {Vessel, "POSITION 0,5E38"}, 6, {"north coordinate", "line 2"}},
         {"chart width beyond a Single", {"CHART tiny.gif,0,6,1E40", Vessel}, 6, {"chart width", "line 1"}},
         {"chart of no width", {"CHART tiny.gif,0,6,0", Vessel}, 380, {"chart width", "line 1"}},
+        // Values the program cannot run with: each named with its line and the range it needs.
+        {"course far out", {Chart, "VESSEL 1,1,32767,5,S"}, 380,
+         {"the course \"32767\" on line 2", "it must be from 0 to 360 degrees"}},
+        {"negative course", {Chart, Vessel, "VESSEL 1,1,-1,5,S"}, 380, {"the course \"-1\" on line 3", "0 to 360"}},
+        {"course just past a turn", {"VESSEL 1,1,360.6,5,S"}, 380, {"the course \"360.6\" on line 1", "0 to 360"}},
+        {"negative speed", {"VESSEL 1,1,0,-0.5,S"}, 380,
+         {"the speed \"-0.5\" on line 1", "it must be at least 0 and below 100 knots"}},
+        {"speed of 100", {"VESSEL 1,1,0,100,S"}, 380, {"the speed \"100\" on line 1", "below 100"}},
+        {"speed far out", {"VESSEL 1,1,0,32767,S"}, 380, {"the speed \"32767\" on line 1", "below 100"}},
+        {"negative chart width", {"CHART tiny.gif,0,6,-8", Vessel}, 380,
+         {"the chart width \"-8\" on line 1", "it must be greater than 0"}},
         {"missing chart", {"CHART nothere.gif,0,6,8", Vessel}, 53, {"chart file \"NOTHERE.GIF\"", "line 1"}},
     };
     for (const Case &c : cases) {
@@ -311,6 +377,58 @@ TEST_F(ScenarioFolder, BadChartPicturesAreInvalidPictures)
     }
 }
 
+// A FIFO or a device named like a scenario or a chart (or a link to one) would block the
+// program or be read without end; each is refused at once as an unreadable file.
+TEST_F(ScenarioFolder, ScenariosAndChartsThatAreNotRegularFilesAreRefused)
+{
+    const QString fifo = dir.path() + QStringLiteral("/fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "pipe.tsd").constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(fifo, folder + "linked.tsd"));
+    ASSERT_TRUE(QFile::link(fifo, folder + "pipe.gif"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder + "zero.gif"));
+    FifoRelease releaseLinked(fifo);
+    FifoRelease releasePipe(folder + "pipe.tsd");
+    struct Case {
+        const char *what;
+        QString scenarioFile;
+        QStringList lines;      // written to "charted.tsd" when not empty
+        QString description;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", "pipe.tsd", {}, "Path/File access error: scenario file \"pipe.tsd\" is not a regular file"},
+        {"a link to a FIFO", "linked.tsd", {}, "Path/File access error: scenario file \"linked.tsd\" is not a regular file"},
+        {"chart linked to a FIFO", "charted.tsd", {"CHART pipe.gif,0,6,8", Vessel},
+         "Path/File access error: chart file \"PIPE.GIF\" named on line 1 of \"charted.tsd\" is not a regular file"},
+        {"chart linked to an endless device", "charted.tsd", {Vessel, "CHART zero.gif,0,6,8"},
+         "Path/File access error: chart file \"ZERO.GIF\" named on line 2 of \"charted.tsd\" is not a regular file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.lines.isEmpty())
+            scenario("charted.tsd", c.lines);
+        const auto start = std::chrono::steady_clock::now();
+        const Raised r = raisedBy([&] { ReadScenario(folder, c.scenarioFile); });
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "it waited";
+        EXPECT_EQ(r.number, 75);
+        EXPECT_EQ(r.description, c.description);
+    }
+}
+
+TEST_F(ScenarioFolder, AChartLargerThanAnyRealOneIsRefused)
+{
+    QFile huge(folder + "huge.gif");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(readBytes(Fixtures + "tiny.gif"));
+    ASSERT_TRUE(huge.resize(64 * 1024 * 1024 + 1));   // sparse: no disk space needed
+    huge.close();
+    scenario("huge.tsd", {"CHART huge.gif,0,6,8", Vessel});
+    const Raised r = raisedBy([&] { ReadScenario(folder, QStringLiteral("huge.tsd")); });
+    EXPECT_EQ(r.number, 75);
+    EXPECT_EQ(r.description, "Path/File access error: chart file \"HUGE.GIF\" named on line 1 of \"huge.tsd\" is larger "
+                             "than 64 MiB, more than any such file holds");
+}
+
 TEST_F(ScenarioFolder, OnlyTheLastChartIsLoaded)
 {
     writeBytes(folder + "bad.gif", "junk");
@@ -345,6 +463,52 @@ TEST(ChartPicture, TheSignatureIsRestoredAndTheRestKept)
     const Raised r = raisedBy([&] { RestoreChartPicture(QByteArray("GIF89a, then nothing useful")); });
     EXPECT_EQ(r.number, 481);
     EXPECT_TRUE(r.description.startsWith("Invalid picture")) << r.description.toStdString();
+}
+
+// Qt decodes a GIF cut short in its picture data without an error, with part of its pixels
+// wrong; such a chart is refused like any damaged one.
+TEST(ChartPicture, AChartCutShortIsRefused)
+{
+    const QByteArray whole = readBytes(Fixtures + "tiny.gif");
+    const QImage expected = originalTinyChart().convertToFormat(QImage::Format_RGB32);
+    // Every cut from the end of the colour table to just before the end of the picture's data.
+    int decodedByQtAlone = 0;
+    for (qsizetype n = 25; n < whole.size() - 1; ++n) {
+        SCOPED_TRACE(n);
+        decodedByQtAlone += decodedByQt(whole.left(n)).isNull() ? 0 : 1;
+        const Raised r = raisedBy([&] { RestoreChartPicture(whole.left(n)); });
+        EXPECT_EQ(r.number, 481);
+        EXPECT_TRUE(r.description.startsWith("Invalid picture: the chart file is ")) << r.description.toStdString();
+    }
+    EXPECT_GT(decodedByQtAlone, 20) << "most of these cuts are pictures to Qt";
+    // Only the closing byte of the file missing: the picture itself is whole.
+    EXPECT_EQ(RestoreChartPicture(whole.left(whole.size() - 1)).convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(RestoreChartPicture(whole).convertToFormat(QImage::Format_RGB32), expected);
+
+    // With extensions before the picture (a comment in two data blocks, a graphic control
+    // block), cut anywhere from there on.
+    const qsizetype picture = whole.indexOf('\x2C', 25);
+    ASSERT_EQ(picture, 25);
+    static const char extensions[] = "\x21\xFE\x03" "abc" "\x02" "de" "\x00"
+                                     "\x21\xF9\x04\x00\x00\x00\x00\x00";
+    QByteArray extended = whole;
+    extended.insert(picture, QByteArray(extensions, sizeof extensions - 1));
+    ASSERT_FALSE(decodedByQt(extended).isNull());
+    EXPECT_EQ(RestoreChartPicture(extended).convertToFormat(QImage::Format_RGB32), expected);
+    for (qsizetype n = picture; n < extended.size() - 1; ++n)
+        EXPECT_EQ(raisedBy([&] { RestoreChartPicture(extended.left(n)); }).number, 481) << n;
+}
+
+TEST_F(ScenarioFolder, AScenarioWithAChartCutShortIsRefused)
+{
+    const QByteArray whole = readBytes(Fixtures + "tiny.gif");
+    writeBytes(folder + "cut.gif", whole.left(whole.size() - 10));
+    ASSERT_FALSE(decodedByQt(whole.left(whole.size() - 10)).isNull()) << "the cut must be one Qt decodes";
+    scenario("cut.tsd", {Vessel, "CHART cut.gif,0,6,8"});
+    const Raised r = raisedBy([&] { ReadScenario(folder, QStringLiteral("cut.tsd")); });
+    EXPECT_EQ(r.number, 481);
+    EXPECT_EQ(r.description, "Invalid picture: chart file \"CUT.GIF\" named on line 2 of \"cut.tsd\" is cut short: "
+                             "part of its picture is missing");
 }
 
 TEST(ScenarioWriter, WritesTheRecordsExactlyWithPointsAsDecimalSeparators)
