@@ -183,19 +183,19 @@ void frmSaveScenario::cmdOK_Click()
         return;
     }
 
-    // Each value is checked as typed and as the file will be read back, so that whatever is
-    // saved can be loaded again.
+    // Each value is checked as typed, and as the file will be read back by the scenario
+    // reader's rules, so that whatever is saved can be loaded again.
     const int rows = rowCount();
     for (int i = 1; i <= rows; ++i) {
         const double course = roundHalfEven(leadingNumber(txtCourse[i]->text()));
         const double writtenCourse = roundHalfEven(writtenValue(txtCourse[i]));
-        if (!(course >= 0 && course <= 359) || !(writtenCourse >= 0 && writtenCourse <= 359)) {
+        if (!(course >= 0 && course <= 359) || !(writtenCourse >= 0 && writtenCourse <= MaxScenarioCourse)) {
             refuse(QStringLiteral("Invalid course for vessel ") + lblVessel[i]->text(), txtCourse[i]);
             return;
         }
         const double speed = leadingNumber(txtSpeed[i]->text());
         const double writtenSpeed = writtenValue(txtSpeed[i]);
-        if (!(speed >= 0 && speed <= 99) || !(writtenSpeed >= 0 && writtenSpeed <= 99)) {
+        if (!(speed >= 0 && speed <= 99) || !(writtenSpeed >= 0 && writtenSpeed < SpeedLimit)) {
             refuse(QStringLiteral("Invalid speed for vessel ") + lblVessel[i]->text(), txtCourse[i]);
             return;
         }

@@ -4,6 +4,7 @@
 #include "support/widgets/ScreenPixels.h"
 
 #include "platform/Colour.h"
+#include "platform/TextInput.h"
 
 #include <QAction>
 #include <QImage>
@@ -279,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProceduresTest, AHugeDescriptionIsCutInTheCaption)
 {
     loadLand();
-    QByteArray huge = "DESCRIPTION " + QByteArray(17 * 1024 * 1024, 'W') + "\r\n";
+    // As long as a scenario file may be (platform::TextFileLimit), far beyond any title bar.
+    QByteArray huge = "DESCRIPTION " + QByteArray(platform::TextFileLimit - 1024, 'W') + "\r\n";
     huge += "CHART spine.gif,0,2,2\r\nVESSEL 1,1,120,0,M\r\nRANGES 0.25,24,0.75\r\n";
     writeProgramFile(QStringLiteral("huge.tsd"), huge);
     ScenarioFile = QStringLiteral("huge.tsd");

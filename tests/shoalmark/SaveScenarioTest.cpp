@@ -106,9 +106,10 @@ TEST_F(SaveScenarioTest, RefusesBadEntriesWithTheirMessagesAndWritesNothing)
         // A "." would make the discussion file another scenario's (the name up to its first ".").
         {"x.v2", 1, "10", "5", "Enter a filename without \".\""},
         {"x.", 1, "10", "5", "Enter a filename without \".\""},
-        // Values as the file is read back: a comma is written as a point.
-        {"x", 2, "359,6", "5", "Invalid course for vessel B Medium vessel"},   // 359.6 reads as 360
-        {"x", 3, "10", "99,5", "Invalid speed for vessel C Medium vessel"},
+        // Values as the file is read back: a comma is written as a point, so these pass the
+        // check as typed (359 and 99) but are read as 3.599e11 and 9.99e10.
+        {"x", 2, "359,9e9", "5", "Invalid course for vessel B Medium vessel"},
+        {"x", 3, "10", "99,9e9", "Invalid speed for vessel C Medium vessel"},
     };
     for (const auto &c : cases) {
         responder.clear();
@@ -138,9 +139,12 @@ TEST_F(SaveScenarioTest, EdgeValuesPassTheChecks)
     d.txtCourse[2]->setText(QStringLiteral("-0.4"));
     d.txtSpeed[1]->setText(QStringLiteral("99"));
     d.txtSpeed[3]->setText(QStringLiteral("12,5"));   // read as 12 by the check
+    d.txtCourse[3]->setText(QStringLiteral("359,6"));  // 359 by the check, saved as 359.6
+    d.txtSpeed[2]->setText(QStringLiteral("99,9"));    // 99 by the check, saved as 99.9
     d.cmdOK->click();
-    EXPECT_TRUE(responder.messages().empty());
+    EXPECT_TRUE(responder.messages().empty()) << responder.lastMessage().text.toStdString();
     EXPECT_TRUE(programFileExists(QStringLiteral("edges.tsd")));
+    EXPECT_EQ(ScenarioFile, QStringLiteral("edges.tsd"));   // and it loads again
 }
 
 TEST_F(SaveScenarioTest, AnExistingFileIsOverwrittenOnlyAfterYes)
