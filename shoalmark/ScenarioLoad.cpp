@@ -10,6 +10,8 @@
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 
+#include <cmath>
+
 using namespace platform;
 
 namespace modShoalmarkLand {
@@ -148,10 +150,13 @@ void SetupRadarScreen()
         const double r = CurrentRange->fRange;
         screen->setScale(screen->scaleLeft(), screen->scaleTop(), 2.1 * r, -2.1 * r);
         screen->clear();
-        w.lblPlot->setPosition(screen->scaleLeft() + screen->scaleWidth() - w.lblPlot->widthInScale(),
-                               screen->scaleTop());
-        w.lblPlotClock->setLeft(screen->scaleLeft() + screen->scaleWidth() - w.lblPlotClock->widthInScale());
-        w.lblCourseSpeed->setTop(screen->scaleTop() + screen->scaleHeight() + w.lblCourseSpeed->heightInScale());
+        // The right-hand readouts keep the margin the left-hand ones have (picScreen_Resize).
+        const double right = screen->scaleLeft() + (1 - frmRadarLand::ReadoutMargin) * screen->scaleWidth();
+        const double margin = std::fabs(frmRadarLand::ReadoutMargin * screen->scaleHeight());
+        w.lblPlot->setPosition(right - w.lblPlot->widthInScale(), screen->scaleTop());
+        w.lblPlotClock->setLeft(right - w.lblPlotClock->widthInScale());
+        w.lblCourseSpeed->setTop(screen->scaleTop() + screen->scaleHeight() + margin
+                                 + w.lblCourseSpeed->heightInScale());
         DrawTicks();
     });
 }

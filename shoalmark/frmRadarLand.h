@@ -101,6 +101,9 @@ public:
     // The moment of the last pause.
     double PauseStart = 0.0;
 
+    // The readouts on the radar screen keep this share of its size from its edges.
+    static constexpr double ReadoutMargin = 0.015;
+
     // The chart's place inside its frame (left, top), kept in twips so that pan steps of 100
     // twips add up exactly; the picture itself moves to the nearest pixel.
     QPointF chartPlaceTw() const;

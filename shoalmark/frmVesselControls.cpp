@@ -60,7 +60,11 @@ void frmVesselControls::Form_Load()
     cmdSpeedMinus1->setText(QStringLiteral("-1 kt"));
     cmdSpeedPlus1->setText(QStringLiteral("+1 kt"));
     cmdSpeedPlus5->setText(QStringLiteral("+5 kt"));
+    // Buttons as wide as their captions: the window sits over the main window's corner and
+    // should cover as little of it as it can (a push button is otherwise at least 80 pixels).
     ensurePolished();
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 4 * b->fontMetrics().averageCharWidth());
     if (layout())
         layout()->activate();
     adjustSize();

@@ -141,7 +141,9 @@ void LoadSimulation(const QString &scenarioFile)
 void ShowSimulation()
 {
     main().show();
-    main().mnuVesselControls_Click();   // the steering window shows with the main window
+    // The steering window shows with the main window; the keyboard stays with the main window.
+    main().mnuVesselControls_Click();
+    main().activateWindow();
     for (int i = 1; i <= Vessels.Count(); ++i)
         if (i != OwnVesselIndex)
             DisplayTargetonChart(static_cast<std::int16_t>(i));
