@@ -38,6 +38,7 @@ void changeDirectory(const std::string &folder)
 struct Viewer {
     const char *program;
     QStringList (*arguments)(const QString &file, const QString &topic);
+    const char *environment = nullptr;   // a setting "NAME=value" the viewer needs, or none
 };
 
 QStringList xchmArguments(const QString &file, const QString &topic)
@@ -60,7 +61,9 @@ QStringList openerArguments(const QString &file, const QString &)
 }
 
 const Viewer KnownViewers[] = {
-    {"xchm", xchmArguments},
+    // wxWidgets takes the type of a ".htm" page from the desktop's MIME database, where XHTML
+    // claims the extension too, and then shows every page as text; its own table reads it as HTML.
+    {"xchm", xchmArguments, "wx_filesys_no_mimetypesmanager=1"},
     {"kchmviewer", kchmArguments},
     {"uchmviewer", kchmArguments},
     {"xdg-open", openerArguments},   // the desktop's opener: the file only
@@ -106,7 +109,11 @@ bool startHelpViewer(const std::string &text)
     for (const Viewer &viewer : KnownViewers) {
         const QString name = QString::fromLatin1(viewer.program);
         const QString program = platform::findProgram(name);
-        if (!program.isEmpty() && platform::startDetachedAs(program, name, viewer.arguments(path, topic)))
+        if (program.isEmpty())
+            continue;
+        const QStringList environment =
+            viewer.environment ? QStringList{QString::fromLatin1(viewer.environment)} : QStringList{};
+        if (platform::startDetachedWithEnvironment(program, name, viewer.arguments(path, topic), environment))
             return true;
     }
     return false;

@@ -18,6 +18,16 @@ QString findProgram(const QString &program);
 // and leaves no zombie behind. False when the program cannot be found or executed.
 bool startDetachedAs(const QString &program, const QString &argv0, const QStringList &arguments);
 
+// As startDetachedAs; on failure reason (when given) gets the system's words for why, such as
+// "Permission denied".
+bool startDetachedAs(const QString &program, const QString &argv0, const QStringList &arguments,
+                     QString *reason);
+
+// As startDetachedAs, with the settings "NAME=value" of environment in the program's environment
+// in place of any inherited ones of the same name.
+bool startDetachedWithEnvironment(const QString &program, const QString &argv0, const QStringList &arguments,
+                                  const QStringList &environment, QString *reason = nullptr);
+
 // As startDetachedAs, with the program as given for argv[0].
 bool startDetached(const QString &program, const QStringList &arguments = {});
 

@@ -48,6 +48,8 @@ frmRadarLand::frmRadarLand()
     tmrUtility.setInterval(100);
     tmrUtility.setTimerType(Qt::PreciseTimer);
     connectHandlers();
+    connectFileHandlers();
+    connectVesselHandlers();
 }
 
 frmRadarLand::~frmRadarLand() = default;

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -97,6 +98,39 @@ public:
     void cmdFreq_Click();
     void cmdIdentify_Click();
     void tmrUtility_Timer();
+
+    // Handlers: the vessel buttons and the options that say what they do, the EBL/VRM mode
+    // options (frmRadarLandVessels.cpp).
+    void cmdVessel_Click(int index);
+    void optManeuver_Click();
+    void optCPAInfo_Click();
+    void optJumpTo_Click();
+    void optCursorMode_Click();
+    void optKeysMode_Click();
+
+    // --- scenarios, help, manual, support page, about and the other program
+    // (frmRadarLandFiles.cpp)
+    void cmdLoadScenario_Click();
+    void cmdDiscussion_Click();
+    void mnuSaveScenario_Click();
+    void mnuRemoveScenario_Click();
+    // Opens a topic (empty: the first page) of a compiled help file of the documentation folder;
+    // says so when the file is missing. The result means nothing (always 0).
+    int OpenHelpfile(const QString &sFile, const QString &sContext);
+    void mnuHelpTopics_Click();
+    void cmdCharts_Click();
+    void cmdTutorial_Click();
+    void mnuTutorial_Click();
+    void mnuManual_Click();
+    void mnuOnlineHelp_Click();
+    void mnuPlotwake_Click();
+    void mnuAbout_Click();
+    // The maker's support page.
+    static QString SupportPageAddress();
+    // The Set Vessels palette while it exists; a scenario is not loaded while it is visible.
+    QPointer<QWidget> SetVesselsPalette;
+    // Connects the handlers above; called once, from the constructor.
+    void connectFileHandlers();
 
     // The moment of the last pause.
     double PauseStart = 0.0;
@@ -257,6 +291,7 @@ private:
     void buildControls();
     void buildMenus();
     void connectHandlers();
+    void connectVesselHandlers();
     void LayoutForView();
     QSizeF clientSizeTw() const;
     // The press of an EBL or VRM hold button: repeats the action while held, when switched on.

@@ -1,20 +1,16 @@
 #pragma once
 // The start-up window: one picture, centred.
 
+#include "common/widgets/SplashWindow.h"
 #include "platform/widgets/Forms.h"
 
-#include <QLabel>
-#include <QWidget>
-
-class frmSplash : public QWidget, public platform::Form<frmSplash> {
+class frmSplash : public modShoalmarkCommon::SplashWindow, public platform::Form<frmSplash> {
     Q_OBJECT
 
 public:
     frmSplash();
     void Form_Activate();
 
-    QLabel *imgSplash = nullptr;
-
 protected:
-    void showEvent(QShowEvent *event) override;
+    void activated() override { Form_Activate(); }
 };

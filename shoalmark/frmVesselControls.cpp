@@ -47,6 +47,21 @@ frmVesselControls::frmVesselControls()
     grid->addWidget(lblSpeed, 3, 2);
     grid->addWidget(cmdSpeedPlus1, 3, 3);
     grid->addWidget(cmdSpeedPlus5, 3, 4);
+
+    const struct { QPushButton *button; void (frmVesselControls::*handler)(); } buttons[] = {
+        {cmdCourseMinus10, &frmVesselControls::cmdCourseMinus10_Click},
+        {cmdCourseMinus1, &frmVesselControls::cmdCourseMinus1_Click},
+        {cmdCoursePlus1, &frmVesselControls::cmdCoursePlus1_Click},
+        {cmdCoursePlus10, &frmVesselControls::cmdCoursePlus10_Click},
+        {cmdSpeedMinus5, &frmVesselControls::cmdSpeedMinus5_Click},
+        {cmdSpeedMinus1, &frmVesselControls::cmdSpeedMinus1_Click},
+        {cmdSpeedPlus1, &frmVesselControls::cmdSpeedPlus1_Click},
+        {cmdSpeedPlus5, &frmVesselControls::cmdSpeedPlus5_Click},
+    };
+    for (const auto &b : buttons) {
+        const auto handler = b.handler;
+        connect(b.button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    }
 }
 
 void frmVesselControls::Form_Load()
@@ -91,7 +106,58 @@ void frmVesselControls::PlaceAtMainWindow()
 void frmVesselControls::SetVessel(std::int16_t iCourse, float fSpeed)
 {
     OrderedCourse = iCourse;
-    lblCourse->setText(platform::formatNumber(iCourse, QStringLiteral("000")));
+    showCourse();
     OrderedSpeed = fSpeed;
-    lblSpeed->setText(platform::formatNumber(fSpeed, QStringLiteral("0.0")) + QStringLiteral(" kt"));
+    showSpeed();
 }
+
+void frmVesselControls::showCourse()
+{
+    lblCourse->setText(platform::formatNumber(OrderedCourse, QStringLiteral("000")));
+}
+
+void frmVesselControls::showSpeed()
+{
+    lblSpeed->setText(platform::formatNumber(OrderedSpeed, QStringLiteral("0.0")) + QStringLiteral(" kt"));
+}
+
+void frmVesselControls::turnBy(int degrees)
+{
+    if (!OwnVessel)
+        return;
+    int course = OrderedCourse + degrees;
+    if (course < 0)
+        course += 360;
+    OrderedCourse = static_cast<std::int16_t>(course);
+    // SetCourse brings a course of 360 or more into 0..359 and writes it back.
+    OwnVessel->SetCourse(OrderedCourse, false);
+    showCourse();
+}
+
+void frmVesselControls::slowBy(float knots)
+{
+    if (!OwnVessel)
+        return;
+    OrderedSpeed = OrderedSpeed < knots ? 0.0f : OrderedSpeed - knots;
+    OwnVessel->SetSpeed(OrderedSpeed, false);
+    showSpeed();
+}
+
+void frmVesselControls::speedUpBy(float knots, float limit)
+{
+    if (!OwnVessel || OrderedSpeed >= limit)
+        return;
+    OrderedSpeed += knots;
+    OwnVessel->SetSpeed(OrderedSpeed, false);
+    showSpeed();
+}
+
+void frmVesselControls::cmdCourseMinus10_Click() { turnBy(-10); }
+void frmVesselControls::cmdCourseMinus1_Click() { turnBy(-1); }
+void frmVesselControls::cmdCoursePlus1_Click() { turnBy(1); }
+void frmVesselControls::cmdCoursePlus10_Click() { turnBy(10); }
+void frmVesselControls::cmdSpeedMinus5_Click() { slowBy(5.0f); }
+void frmVesselControls::cmdSpeedMinus1_Click() { slowBy(1.0f); }
+// The limits keep the order below 100 kt: 98 and 95.
+void frmVesselControls::cmdSpeedPlus1_Click() { speedUpBy(1.0f, 98.0f); }
+void frmVesselControls::cmdSpeedPlus5_Click() { speedUpBy(5.0f, 95.0f); }

@@ -22,6 +22,17 @@ public:
     void PlaceAtMainWindow();
     bool Placed = false;
 
+    // The steering buttons: each changes the order this window last gave or was told about and
+    // gives it to the own ship, which turns and changes speed step by step.
+    void cmdCourseMinus10_Click();
+    void cmdCourseMinus1_Click();
+    void cmdCoursePlus1_Click();
+    void cmdCoursePlus10_Click();
+    void cmdSpeedMinus5_Click();
+    void cmdSpeedMinus1_Click();
+    void cmdSpeedPlus1_Click();
+    void cmdSpeedPlus5_Click();
+
     QLabel *lblCourse = nullptr;
     QLabel *lblSpeed = nullptr;
     QPushButton *cmdCourseMinus10 = nullptr;
@@ -35,4 +46,11 @@ public:
 
     std::int16_t OrderedCourse = 0;
     float OrderedSpeed = 0.0f;
+
+private:
+    void turnBy(int degrees);
+    void slowBy(float knots);
+    void speedUpBy(float knots, float limit);
+    void showCourse();
+    void showSpeed();
 };

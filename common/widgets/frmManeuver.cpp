@@ -1,9 +1,26 @@
 #include "common/widgets/frmManeuver.h"
 
+#include "common/widgets/modShoalmarkCommonWindows.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/NumberParse.h"
+#include "platform/WholeNumber.h"
+
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QShowEvent>
 #include <QVBoxLayout>
+#include <optional>
+
+using platform::MsgButtons;
+using platform::MsgIcon;
 
 namespace {
+
+frmManeuver::Program *g_program = nullptr;
+
 QLabel *valueLabel(QWidget *parent)
 {
     auto *l = new QLabel(parent);
@@ -12,7 +29,34 @@ QLabel *valueLabel(QWidget *parent)
     l->setMinimumWidth(80);
     return l;
 }
+
+// The key code a key press gives the box's KeyPress handler; nothing for keys that give none
+// (arrows, Delete, Tab: they move or edit without typing).
+std::optional<std::int16_t> keyAsciiOf(const QKeyEvent &key)
+{
+    if (key.key() == Qt::Key_Backspace)
+        return std::int16_t{8};
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Delete)
+        return std::nullopt;
+    const QString text = key.text();
+    if (text.isEmpty())
+        return std::nullopt;
+    const char16_t c = text.at(0).unicode();
+    // Anything beyond plain characters is no digit, sign or point: the filter drops it.
+    return static_cast<std::int16_t>(c < 128 ? c : 0);
+}
+
 } // namespace
+
+void frmManeuver::setProgram(Program *program)
+{
+    g_program = program;
+}
+
+frmManeuver::Program *frmManeuver::program()
+{
+    return g_program;
+}
 
 frmManeuver::frmManeuver()
 {
@@ -26,7 +70,7 @@ frmManeuver::frmManeuver()
     lblIndex->hide();
     lblCourse = valueLabel(pnlManeuver);
     lblSpeed = valueLabel(pnlManeuver);
-    lblTurning = new QLabel(QStringLiteral("Turning"), pnlManeuver);
+    lblTurning = new QLabel(pnlManeuver);
     lblSpeeding = new QLabel(pnlManeuver);
     lblTurning->hide();
     lblSpeeding->hide();
@@ -60,7 +104,13 @@ frmManeuver::frmManeuver()
     for (int i = 0; i <= 10; ++i) {
         cmdKeyPad[static_cast<std::size_t>(i)] =
             new QPushButton(i == 10 ? QStringLiteral(".") : QString::number(i), pnlManeuver);
-        cmdKeyPad[static_cast<std::size_t>(i)]->setFixedWidth(36);
+        // The 0 key fills the two columns under 1 and 2.
+        if (i == 0)
+            cmdKeyPad[0]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        else
+            cmdKeyPad[static_cast<std::size_t>(i)]->setFixedWidth(36);
+        // A click leaves the focus in the box the key writes into.
+        cmdKeyPad[static_cast<std::size_t>(i)]->setFocusPolicy(Qt::TabFocus);
     }
     for (int i = 1; i <= 9; ++i)
         keypad->addWidget(cmdKeyPad[static_cast<std::size_t>(i)], 2 - (i - 1) / 3, (i - 1) % 3);
@@ -104,6 +154,42 @@ frmManeuver::frmManeuver()
     m_panels->addWidget(pnlCPAData);
 
     showManeuverPanel();
+    connectHandlers();
+}
+
+void frmManeuver::connectHandlers()
+{
+    for (int i = 0; i <= 10; ++i)
+        connect(cmdKeyPad[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdKeyPad_Click(i); });
+    connect(cmdSpeed, &QPushButton::clicked, this, [this] { cmdSpeed_Click(); });
+    connect(cmdTurnToCourse, &QPushButton::clicked, this, [this] { cmdTurnToCourse_Click(); });
+    connect(cmdTurnLeft, &QPushButton::clicked, this, [this] { cmdTurnLeft_Click(); });
+    connect(cmdTurnRight, &QPushButton::clicked, this, [this] { cmdTurnRight_Click(); });
+    connect(cmdExecute, &QPushButton::clicked, this, [this] { cmdExecute_Click(); });
+    connect(cmdManeuverClose, &QPushButton::clicked, this, [this] { cmdManeuverClose_Click(); });
+    connect(cmdCPAClose, &QPushButton::clicked, this, [this] { cmdCPAClose_Click(); });
+    // An option's click handler runs when it becomes selected, also from code.
+    connect(optPresentData, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optPresentData_Click();
+    });
+    connect(optFinalData, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optFinalData_Click();
+    });
+    connect(txtSpeed, &QLineEdit::textChanged, this, [this] { txtSpeed_Change(); });
+    for (QLineEdit *box : {txtCourse, txtTurnLeft, txtTurnRight, txtSpeed})
+        box->installEventFilter(this);
+}
+
+void frmManeuver::Form_Load()
+{
+    // The window takes its final size before it is centred.
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+    adjustSize();
+    modShoalmarkCommon::CenterForm(*this);
 }
 
 void frmManeuver::showManeuverPanel()
@@ -114,4 +200,274 @@ void frmManeuver::showManeuverPanel()
 void frmManeuver::showCPADataPanel()
 {
     m_panels->setCurrentWidget(pnlCPAData);
+}
+
+bool frmManeuver::maneuverPanelInFront() const
+{
+    return m_panels->currentWidget() == pnlManeuver;
+}
+
+// --- shared handlers
+
+void frmManeuver::cmdKeyPad_Click(int index)
+{
+    const QString key = index == 10 ? QStringLiteral(".") : QString::number(index);
+    QLineEdit *box = nullptr;
+    switch (KeypadTarget) {
+    case 1: box = txtSpeed; break;
+    case 2: box = txtCourse; break;
+    case 3: box = txtTurnLeft; break;
+    case 4: box = txtTurnRight; break;
+    default: return;
+    }
+    box->setText(box->text() + key);
+}
+
+void frmManeuver::cmdSpeed_Click()
+{
+    KeypadTarget = 1;
+    txtSpeed->setText(QString());
+    txtSpeed->setFocus();
+}
+
+void frmManeuver::cmdTurnToCourse_Click()
+{
+    KeypadTarget = 2;
+    txtTurnRight->setText(QStringLiteral("0"));
+    txtTurnLeft->setText(QStringLiteral("0"));
+    txtCourse->setText(QString());
+    txtCourse->setFocus();
+}
+
+void frmManeuver::optPresentData_Click()
+{
+    DoCPA();
+}
+
+void frmManeuver::optFinalData_Click()
+{
+    DoCPA();
+}
+
+void frmManeuver::txtCourse_KeyPress(std::int16_t &keyAscii)
+{
+    keyAscii = modShoalmarkCommon::FilterNumericKey(keyAscii, *txtCourse, false, false);
+}
+
+void frmManeuver::txtTurnLeft_KeyPress(std::int16_t &keyAscii)
+{
+    keyAscii = modShoalmarkCommon::FilterNumericKey(keyAscii, *txtTurnLeft, false, false);
+}
+
+void frmManeuver::txtTurnRight_KeyPress(std::int16_t &keyAscii)
+{
+    keyAscii = modShoalmarkCommon::FilterNumericKey(keyAscii, *txtTurnRight, false, false);
+}
+
+void frmManeuver::txtSpeed_KeyPress(std::int16_t &keyAscii)
+{
+    keyAscii = modShoalmarkCommon::FilterNumericKey(keyAscii, *txtSpeed, false, true);
+}
+
+void frmManeuver::txtSpeed_Change()
+{
+    if (platform::leadingNumber(txtSpeed->text()) > 99.9)
+        txtSpeed->setText(QStringLiteral("99.9"));
+}
+
+// --- the program's handlers
+
+void frmManeuver::cmdExecute_Click()
+{
+    if (g_program)
+        g_program->cmdExecute_Click(*this);
+}
+
+void frmManeuver::cmdTurnLeft_Click()
+{
+    if (g_program)
+        g_program->cmdTurnLeft_Click(*this);
+}
+
+void frmManeuver::cmdTurnRight_Click()
+{
+    if (g_program)
+        g_program->cmdTurnRight_Click(*this);
+}
+
+void frmManeuver::cmdManeuverClose_Click()
+{
+    if (g_program)
+        g_program->cmdManeuverClose_Click(*this);
+    else
+        hide();
+}
+
+void frmManeuver::cmdCPAClose_Click()
+{
+    if (g_program)
+        g_program->cmdCPAClose_Click(*this);
+    else
+        hide();
+}
+
+void frmManeuver::Form_Activate()
+{
+    if (g_program)
+        g_program->Form_Activate(*this);
+}
+
+void frmManeuver::Form_Deactivate()
+{
+    if (g_program)
+        g_program->Form_Deactivate(*this);
+}
+
+void frmManeuver::DoCPA()
+{
+    if (g_program)
+        g_program->DoCPA(*this);
+}
+
+// --- shared parts of the programs' handlers
+
+void frmManeuver::refuse(QLineEdit *box, const QString &text, const QString &title)
+{
+    platform::msgBox(text, MsgButtons::OK, MsgIcon::Exclamation, title);
+    box->setText(QString());
+    box->setFocus();
+}
+
+bool frmManeuver::CheckOrder()
+{
+    using platform::isNumeric;
+    using platform::leadingNumber;
+    const QString course = txtCourse->text();
+    if (!isNumeric(course) || leadingNumber(course) < 0 || leadingNumber(course) >= 360) {
+        refuse(txtCourse, QStringLiteral("Invalid course!"), QStringLiteral("Change course"));
+        return false;
+    }
+    const struct { QLineEdit *box; const char *title; } turns[] = {
+        {txtTurnRight, "Turn Right"},
+        {txtTurnLeft, "Turn Left"},
+    };
+    for (const auto &t : turns) {
+        const QString turn = t.box->text();
+        if (!isNumeric(turn) || leadingNumber(turn) < 0 || leadingNumber(turn) > 179) {
+            refuse(t.box, QStringLiteral("Turn must be less than 180 degrees"), QString::fromLatin1(t.title));
+            return false;
+        }
+    }
+    if (!isNumeric(txtSpeed->text())) {
+        refuse(txtSpeed, QStringLiteral("Must enter speed!"), QStringLiteral("Change speed"));
+        return false;
+    }
+    return true;
+}
+
+frmManeuver::Order frmManeuver::ReadOrder(std::int16_t intendedCourse) const
+{
+    using platform::numberFromText;
+    using platform::toInt16;
+    const int c = toInt16(numberFromText(txtCourse->text()));
+    const int l = toInt16(numberFromText(txtTurnLeft->text()));
+    const int r = toInt16(numberFromText(txtTurnRight->text()));
+    Order order;
+    order.speed = static_cast<float>(numberFromText(txtSpeed->text()));
+    order.changeAsked = c != intendedCourse || l > 0 || r > 0;
+    if (!order.changeAsked)
+        return order;
+    if (c != intendedCourse) {
+        order.courseOrdered = true;
+        order.course = c;
+    } else if (numberFromText(txtTurnLeft->text()) == 0) {
+        if (numberFromText(txtTurnRight->text()) != 0) {
+            order.courseOrdered = true;
+            order.course = intendedCourse + r;
+        }
+    } else {
+        order.courseOrdered = true;
+        order.course = intendedCourse - l;
+    }
+    return order;
+}
+
+std::int16_t frmManeuver::VesselIndex() const
+{
+    return platform::toInt16(platform::numberFromText(lblIndex->text()));
+}
+
+void frmManeuver::BeginTurnLeft(std::int16_t intendedCourse)
+{
+    txtCourse->setText(platform::formatNumber(intendedCourse, QStringLiteral("000")));
+    KeypadTarget = 3;
+    txtTurnRight->setText(QStringLiteral("0"));
+    txtTurnLeft->setText(QString());
+    txtTurnLeft->setFocus();
+}
+
+void frmManeuver::BeginTurnRight(std::int16_t intendedCourse)
+{
+    txtCourse->setText(platform::formatNumber(intendedCourse, QStringLiteral("000")));
+    KeypadTarget = 4;
+    txtTurnLeft->setText(QStringLiteral("0"));
+    txtTurnRight->setText(QString());
+    txtTurnRight->setFocus();
+}
+
+void frmManeuver::ResetEntry()
+{
+    KeypadTarget = 0;
+    txtTurnRight->setText(QStringLiteral("0"));
+    txtTurnLeft->setText(QStringLiteral("0"));
+}
+
+// --- window events
+
+void frmManeuver::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A window coming back from being minimised is not opened again.
+    if (event->spontaneous() || m_activated)
+        return;
+    m_activated = true;
+    Form_Activate();
+}
+
+void frmManeuver::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (event->spontaneous() || !m_activated)
+        return;
+    m_activated = false;
+    Form_Deactivate();
+}
+
+bool frmManeuver::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const std::optional<std::int16_t> code = keyAsciiOf(*static_cast<QKeyEvent *>(event));
+    if (!code)
+        return false;
+    std::int16_t keyAscii = *code;
+    if (watched == txtCourse)
+        txtCourse_KeyPress(keyAscii);
+    else if (watched == txtTurnLeft)
+        txtTurnLeft_KeyPress(keyAscii);
+    else if (watched == txtTurnRight)
+        txtTurnRight_KeyPress(keyAscii);
+    else if (watched == txtSpeed)
+        txtSpeed_KeyPress(keyAscii);
+    else
+        return false;
+    return keyAscii == 0;   // a dropped key goes nowhere
+}
+
+void frmManeuver::reject()
+{
+    if (maneuverPanelInFront())
+        cmdManeuverClose->click();
+    else
+        cmdCPAClose->click();
 }

@@ -204,3 +204,28 @@ TEST_F(KvHtmlHelp, NoViewerGivesZero)
         EXPECT_EQ(helmkit::KvHtmlHelp(QString()), 0);
     }
 }
+
+// xchm's toolkit would show every page of a help file as text where the desktop's MIME
+// database also gives ".htm" to XHTML: it is started with its own type table.
+TEST_F(KvHtmlHelp, XchmIsStartedWithTheToolkitsOwnTypeTable)
+{
+    for (const char *name : {"xchm", "kchmviewer"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir bin;
+        ASSERT_TRUE(QFile::link(probeProgram(), bin.filePath(QLatin1String(name))));
+        const QString record = m_records.filePath(QStringLiteral("record-%1").arg(++m_calls));
+        EnvSetting viewer("HELMKIT_HELP_VIEWER", std::nullopt);
+        EnvSetting path("PATH", bin.path());
+        EnvSetting recordTo("HELMKIT_PROBE_RECORD", record);
+        EnvSetting recordEnv("HELMKIT_PROBE_ENV", QStringLiteral("wx_filesys_no_mimetypesmanager"));
+        EnvSetting inherited("wx_filesys_no_mimetypesmanager", std::nullopt);
+        ASSERT_EQ(helmkit::KvHtmlHelp(QStringLiteral("Tessaran Docs/shoalmarkhelp.chm")), 1);
+        const Record r = waitForRecord(record);
+        ASSERT_TRUE(r.found);
+        EXPECT_EQ(r.argv.value(0), QLatin1String(name));
+        EXPECT_EQ(r.argv.last(), QLatin1String(name) == QLatin1String("xchm")
+                                     ? QStringLiteral("wx_filesys_no_mimetypesmanager=1")
+                                     : QStringLiteral("wx_filesys_no_mimetypesmanager=(unset)"));
+        EXPECT_FALSE(qEnvironmentVariableIsSet("wx_filesys_no_mimetypesmanager"));
+    }
+}

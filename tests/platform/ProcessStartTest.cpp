@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,4 +128,51 @@ TEST(ProcessStart, FailureToStartIsReportedAsFalse)
     EXPECT_FALSE(startDetachedAs(dir.filePath(QStringLiteral("bad-interpreter")), QStringLiteral("x"), {}));
     int status = 0;
     EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
+}
+
+TEST(ProcessStart, FailureGivesTheSystemsReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("garbage")), "\x7f" "ELF not really", true));
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("bad-interpreter")), "#!/no/such/interpreter\n", true));
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("not-executable")), "#!/bin/sh\n", false));
+    const struct {
+        QString program;
+        int error;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("missing")), ENOENT},
+        {dir.filePath(QStringLiteral("not-executable")), EACCES},
+        {dir.path(), EACCES},
+        {dir.filePath(QStringLiteral("garbage")), ENOEXEC},
+        {dir.filePath(QStringLiteral("bad-interpreter")), ENOENT},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        QString reason = QStringLiteral("untouched");
+        EXPECT_FALSE(startDetachedAs(c.program, QStringLiteral("x"), {}, &reason));
+        EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(c.error)));
+    }
+    QString reason = QStringLiteral("untouched");
+    EXPECT_TRUE(startDetachedAs(QStringLiteral("/bin/true"), QStringLiteral("true"), {}, &reason));
+    EXPECT_EQ(reason, QStringLiteral("untouched"));
+}
+
+TEST(ProcessStart, GivenSettingsReplaceInheritedOnesAndTheRestIsInherited)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("env"));
+    qputenv("PROCESS_START_KEPT", "kept");
+    qputenv("PROCESS_START_CHANGED", "old");
+    ASSERT_TRUE(startDetachedWithEnvironment(
+        QStringLiteral("/bin/sh"), QStringLiteral("sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("printf '%s|%s|%s\\n' \"$PROCESS_START_KEPT\" \"$PROCESS_START_CHANGED\" \"$PROCESS_START_NEW\" "
+                        "> \"$0.part\" && mv \"$0.part\" \"$0\""),
+         out},
+        {QStringLiteral("PROCESS_START_CHANGED=new value"), QStringLiteral("PROCESS_START_NEW=added")}));
+    qunsetenv("PROCESS_START_KEPT");
+    qunsetenv("PROCESS_START_CHANGED");
+    EXPECT_EQ(waitForFile(out), QByteArray("kept|new value|added\n"));
+    // Our own environment is left as it was.
+    EXPECT_FALSE(qEnvironmentVariableIsSet("PROCESS_START_NEW"));
 }

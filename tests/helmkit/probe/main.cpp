@@ -11,8 +11,9 @@
 //                             calls the guarded KvHtmlHelp with the library looked for in
 //                             FOLDER; prints each message shown ("message TEXT") and "result N"
 // With HELMKIT_PROBE_RECORD set it only records how it was started (each argument, argv[0]
-// first, on a line, then "cwd=" and the current directory) into that file, standing in for a
-// browser or a help viewer.
+// first, on a line, then "NAME=value" for the variable HELMKIT_PROBE_ENV names when it names
+// one, then "cwd=" and the current directory) into that file, standing in for a browser or a
+// help viewer.
 #include "common/HelmkitBinding.h"
 #include "common/modShoalmarkCommon.h"
 #include "platform/Dialogs.h"
@@ -39,6 +40,10 @@ int record(const QString &file, int argc, char **argv)
         out.write(argv[i]);
         out.write("\n");
     }
+    // HELMKIT_PROBE_ENV names a variable whose setting is recorded too, before the directory.
+    const QByteArray variable = qgetenv("HELMKIT_PROBE_ENV");
+    if (!variable.isEmpty())
+        out.write(variable + "=" + (qEnvironmentVariableIsSet(variable.constData()) ? qgetenv(variable.constData()) : "(unset)") + "\n");
     out.write("cwd=" + QFile::encodeName(QDir::currentPath()) + "\n");
     return out.commit() ? 0 : 2;
 }

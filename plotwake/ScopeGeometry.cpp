@@ -1,0 +1,183 @@
+// The scope's geometry: its scale round the own ship, the range, the range rings and bearing
+// scale, the EBL, the VRM circle, the cursor cross and the vessel buttons.
+#include "plotwake/modRadar.h"
+
+#include "plotwake/frmRadar.h"
+#include "plotwake/frmTrueView.h"
+
+#include "common/modShoalmarkCommon.h"
+#include "platform/Colour.h"
+#include "platform/Format.h"
+#include "platform/NumberText.h"
+#include "platform/WholeNumber.h"
+
+#include <QPalette>
+
+using platform::ColourValue;
+using platform::DrawingSurface;
+using platform::FillStyle;
+namespace colour = platform::colour;
+
+namespace modRadar {
+
+namespace {
+
+frmRadar &radar() { return frmRadar::instance(); }
+
+QString rangeText(float value)
+{
+    return platform::signPositionText(value);
+}
+
+void setButtonTextColour(QPushButton *button, ColourValue c)
+{
+    QPalette p = button->palette();
+    p.setColor(QPalette::ButtonText, platform::toQColor(c));
+    button->setPalette(p);
+}
+
+} // namespace
+
+VesselPosition OwnPosition()
+{
+    if (VesselCount < 1 || OwnVesselIndex < 0 || static_cast<std::size_t>(OwnVesselIndex) >= VesselPositions.size())
+        return {};
+    return VesselPositions[static_cast<std::size_t>(OwnVesselIndex)];
+}
+
+void SetRadarScale()
+{
+    const VesselPosition own = OwnPosition();
+    const float r = RadarRange;
+    radar().picRadarCRT->setScale(own.Lon - r, own.Lat + 1.1 * r, static_cast<float>(2 * r), -2.23 * r);
+}
+
+void SetRange(float range)
+{
+    frmRadar &w = radar();
+    RadarRange = range;
+    DrawRadarScreen(OwnPosition());
+    w.lblCRTRange->setText(QStringLiteral("RANGE ") + rangeText(RadarRange));
+    w.picRadarCRT->refresh();
+    if (TrueViewShown)
+        frmTrueView::instance().picTrueCRT->refresh();
+    if (VRMRange > RadarRange)
+        VRMRange = RadarRange;
+    if (VRMOn)
+        PlaceVRMShape();
+    w.lblCRTVRM->setText(QStringLiteral("VRM ") + platform::formatNumber(VRMRange, QStringLiteral("#0.00")));
+}
+
+void DrawRangeRings()
+{
+    frmRadar &w = radar();
+    DrawingSurface *p = w.picRadarCRT;
+    const VesselPosition own = OwnPosition();
+    const float spacing = RingSpacingTable[static_cast<std::size_t>(RangeIndex)];
+    p->setFillStyle(FillStyle::Transparent);
+    for (float r = spacing; r < RadarRange; r += spacing)
+        p->drawCircle(own.Lon, own.Lat, r, colour::Green);
+    p->setFillStyle(FillStyle::Solid);
+    w.lblRR->setText(QStringLiteral("RR ") + rangeText(spacing));
+}
+
+void DrawBearingScale(DrawingSurface &picture, const VesselPosition &centre, float r)
+{
+    frmRadar &w = radar();
+    picture.setDrawWidth(1);
+    const bool ticks = modShoalmarkCommon::BearingMode == QLatin1String("RELATIVE") || NorthUp;
+    VesselPosition outer, inner;
+    for (int a = 1; a <= 360; ++a) {
+        const auto bearing = static_cast<float>(a);
+        modShoalmarkCommon::VectorEndPoint(centre, outer, bearing, r);
+        if (ticks && (a % 5 == 0)) {
+            modShoalmarkCommon::VectorEndPoint(centre, inner, bearing, (a % 45 == 0 ? 0.92 : 0.95) * r);
+            picture.drawLine(inner.Lon, inner.Lat, outer.Lon, outer.Lat, colour::Green);
+        } else {
+            modShoalmarkCommon::VectorEndPoint(centre, inner, bearing, 0.98 * r);
+            picture.drawPoint(inner.Lon, inner.Lat, colour::Green);
+        }
+        platform::SurfaceLabel *label = nullptr;
+        switch (a) {
+        case 360:
+            label = w.lbl000;
+            label->setPosition(outer.Lon - label->widthInScale() / 2, outer.Lat + label->heightInScale());
+            break;
+        case 90:
+            label = w.lbl090;
+            label->setPosition(inner.Lon - label->widthInScale(), outer.Lat + label->heightInScale() / 2);
+            break;
+        case 180:
+            label = w.lbl180;
+            label->setPosition(outer.Lon - label->widthInScale() / 2, outer.Lat);
+            break;
+        case 270:
+            label = w.lbl270;
+            label->setPosition(inner.Lon, outer.Lat + label->heightInScale() / 2);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void UpdateEBL()
+{
+    frmRadar &w = radar();
+    const VesselPosition own = OwnPosition();
+    VesselPosition end;
+    modShoalmarkCommon::VectorEndPoint(own, end, EBLBearing, RadarRange);
+    w.lneEBL->setEnds(own.Lon, own.Lat, end.Lon, end.Lat);
+
+    const float course = VesselCount > 0 ? VesselMotions[static_cast<std::size_t>(OwnVesselIndex)].ActualCourse : 0.0f;
+    const QString &mode = modShoalmarkCommon::BearingMode;
+    int b = 0;
+    if (mode == QLatin1String("COURSE") && !NorthUp) {
+        b = platform::toInt16(static_cast<double>(EBLBearing) + course);
+        if (b >= 360)
+            b -= 360;
+    } else if (mode == QLatin1String("RELATIVE") && NorthUp) {
+        b = platform::toInt16(static_cast<double>(EBLBearing) - course);
+        if (b < 0)
+            b += 360;
+    } else {
+        b = platform::toInt16(EBLBearing);
+    }
+    w.lblCRTEBL->setText(QStringLiteral("EBL ") + platform::formatNumber(b, QStringLiteral("000")) + u' ' + mode);
+}
+
+void PlaceVRMShape()
+{
+    frmRadar &w = radar();
+    if (!w.shpVRM->isVisible())
+        return;
+    const VesselPosition own = OwnPosition();
+    w.shpVRM->setBounds(own.Lon - VRMRange, own.Lat + VRMRange, 2 * VRMRange, 2 * VRMRange);
+}
+
+void PositionCursorLines()
+{
+    frmRadar &w = radar();
+    const double h = 0.05 * RadarRange;
+    w.lneHCursor->setEnds(CursorX - h, CursorY, CursorX + h, CursorY);
+    w.lneVCursor->setEnds(CursorX, CursorY - h, CursorX, CursorY + h);
+}
+
+void UpdateVesselMenus()
+{
+    frmRadar &w = radar();
+    frmTrueView &trueView = frmTrueView::instance();
+    for (int i = 0; i < VesselCount && i <= 5; ++i) {
+        w.cmdVessel[i]->setEnabled(true);
+        if (i != OwnVesselIndex) {
+            trueView.lblVessel[i]->setForeColour(colour::Green);
+            setButtonTextColour(w.cmdVessel[i], colour::Black);
+        } else {
+            setButtonTextColour(w.cmdVessel[i], colour::Blue);
+        }
+    }
+    for (int i = VesselCount; i <= 5; ++i)
+        w.cmdVessel[i]->setEnabled(false);
+}
+
+} // namespace modRadar

@@ -1,0 +1,385 @@
+#include "plotwake/frmRadar.h"
+
+#include "plotwake/frmRadarMDI.h"
+#include "plotwake/frmScenarioList.h"
+#include "plotwake/frmTrueView.h"
+#include "plotwake/modRadar.h"
+
+#include "platform/Colour.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+#include "platform/widgets/ControlBuilders.h"
+#include "platform/widgets/WidgetTwips.h"
+
+#include <QResizeEvent>
+
+using namespace modRadar;
+using namespace platform;
+
+namespace {
+
+SurfaceLabel *scopeLabel(DrawingSurface *scope, const QString &text)
+{
+    auto *l = new SurfaceLabel(scope, text);
+    l->setForeColour(colour::Green);
+    return l;
+}
+
+SurfaceLine *scopeLine(DrawingSurface *scope)
+{
+    auto *l = new SurfaceLine(scope);
+    l->setBorderColour(colour::Green);
+    return l;
+}
+
+} // namespace
+
+frmRadar::frmRadar()
+{
+    setWindowTitle(QStringLiteral("Radar"));
+    setAutoFillBackground(true);
+    setBackColour(colour::White);
+    buildScope();
+    buildControls();
+    connectHandlers();
+}
+
+frmRadar::~frmRadar() = default;
+
+void frmRadar::setBackColour(ColourValue c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(c));
+    setPalette(p);
+}
+
+void frmRadar::buildScope()
+{
+    picRadarCRT = new DrawingSurface(this);
+    picRadarCRT->setBackColour(colour::Black);
+    picRadarCRT->setForeColour(colour::Green);
+    picRadarCRT->setAutoRedraw(true);
+    setGeometryTw(picRadarCRT, 25, 25, 8100, 9000);
+
+    lneVessel.set(0, scopeLine(picRadarCRT));
+    lneVessel[0]->setVisible(false);
+    lneVessel.setFactory([this](int) {
+        SurfaceLine *l = scopeLine(picRadarCRT);
+        l->setBorderWidth(lneVessel[0]->borderWidth());
+        l->setVisible(false);
+        return l;
+    });
+    lblVessel.set(0, scopeLabel(picRadarCRT, QStringLiteral("A")));
+    lblVessel[0]->hide();
+    lblVessel.setFactory([this](int) {
+        SurfaceLabel *l = scopeLabel(picRadarCRT, QString());
+        l->hide();
+        return l;
+    });
+
+    lneSHL = scopeLine(picRadarCRT);
+    lneEBL = scopeLine(picRadarCRT);
+    lneEBL->setVisible(false);
+    shpVRM = new SurfaceShape(picRadarCRT);
+    shpVRM->setBorderColour(colour::Green);
+    shpVRM->setVisible(false);
+    lneHCursor = scopeLine(picRadarCRT);
+    lneVCursor = scopeLine(picRadarCRT);
+    lneHCursor->setVisible(false);
+    lneVCursor->setVisible(false);
+
+    lbl000 = scopeLabel(picRadarCRT, QStringLiteral("000"));
+    lbl090 = scopeLabel(picRadarCRT, QStringLiteral("090"));
+    lbl180 = scopeLabel(picRadarCRT, QStringLiteral("180"));
+    lbl270 = scopeLabel(picRadarCRT, QStringLiteral("270"));
+    lblMode = scopeLabel(picRadarCRT, QStringLiteral("Heads-up RELATIVE"));
+    lblCRTRange = scopeLabel(picRadarCRT, QStringLiteral("RANGE  12"));
+    lblRR = scopeLabel(picRadarCRT, QStringLiteral("RR  2"));
+    lblCRTEBL = scopeLabel(picRadarCRT, QStringLiteral("EBL 000 RELATIVE"));
+    lblCRTVRM = scopeLabel(picRadarCRT, QStringLiteral("VRM 0.00"));
+    lblRange = scopeLabel(picRadarCRT, QStringLiteral("R  .00"));
+    lblBearing = scopeLabel(picRadarCRT, QStringLiteral("B 000"));
+    lblPlot = scopeLabel(picRadarCRT, QStringLiteral("Plot Continuous"));
+    lblPlotTime = scopeLabel(picRadarCRT, QStringLiteral("00:00:00"));
+    lblVesselData = scopeLabel(picRadarCRT, QStringLiteral("Speed = .0 kt\r\nCourse = 000 T"));
+    for (SurfaceLabel *l : {lblCRTEBL, lblCRTVRM, lblRange, lblBearing, lblPlot, lblPlotTime})
+        l->hide();
+
+    pnlRadar = newPanel(this, 8200, 0, 100, 9050);
+}
+
+void frmRadar::buildControls()
+{
+    picControls = new QWidget(this);
+    picControls->setAutoFillBackground(true);
+    QPalette p = picControls->palette();
+    p.setColor(QPalette::Window, toQColor(rgbValue(163, 215, 245)));
+    picControls->setPalette(p);
+    setGeometryTw(picControls, 8300, 0, 5200, 9050);
+
+    // The controls stand in one column with the vessel panel, which the layout centres.
+    QWidget *column = pnlColumn = new QWidget(picControls);
+    setGeometryTw(column, 0, 0, 5200, 9050);
+    lblTime = newLabel(column, QStringLiteral("12:00:00 x 30"), 150, 100, 3300, 450);
+    QFont clock = lblTime->font();
+    clock.setPointSize(clock.pointSize() + 5);
+    clock.setBold(true);
+    lblTime->setFont(clock);
+    lblPaused = newLabel(column, QStringLiteral("PAUSED"), 3550, 100, 1400, 450);
+    QFont paused = lblPaused->font();
+    paused.setBold(true);
+    lblPaused->setFont(paused);
+    lblPaused->setStyleSheet(QStringLiteral("color: #c00000;"));
+    lblPaused->hide();
+
+    lblTimeFactor = newLabel(column, QStringLiteral("Time factor"), 150, 700, 1100, 300);
+    cboTimeFactor = new QComboBox(column);
+    setGeometryTw(cboTimeFactor, 1250, 650, 1050, 380);
+    cboTimeFactor->setToolTip(QStringLiteral("Simulated time over real time"));
+    cmdPause = newButton(column, QStringLiteral("Pause"), 2450, 630, 1200, 420);
+    cmdRepeat = newButton(column, QStringLiteral("Repeat"), 3750, 630, 1200, 420,
+                          QStringLiteral("Restart the exercise from its start"));
+
+    cboSetTraffic = new QComboBox(column);
+    setGeometryTw(cboSetTraffic, 150, 1200, 2600, 380);
+    cboSetTraffic->setToolTip(QStringLiteral("Choose the traffic: a demonstration, your own targets or random ones"));
+    cmdTrueView = newButton(column, QStringLiteral("True View"), 2900, 1180, 2050, 420,
+                            QStringLiteral("Show or hide the true-motion view"));
+
+    auto *fraEBLVRM = newFrame(column, QStringLiteral("EBL / VRM"), 100, 1750, 4900, 1600);
+    cmdEBL = newButton(fraEBLVRM, QStringLiteral("EBL"), 100, 300, 900, 420, QStringLiteral("Electronic bearing line on/off"));
+    cmdEBLCtrClock = newButton(fraEBLVRM, QStringLiteral("<"), 1100, 300, 600, 420, QStringLiteral("Hold to turn the EBL anticlockwise"));
+    cmdEBLClock = newButton(fraEBLVRM, QStringLiteral(">"), 1800, 300, 600, 420, QStringLiteral("Hold to turn the EBL clockwise"));
+    cmdVRM = newButton(fraEBLVRM, QStringLiteral("VRM"), 100, 820, 900, 420, QStringLiteral("Variable range marker on/off"));
+    cmdVRMIn = newButton(fraEBLVRM, QStringLiteral("In"), 1100, 820, 600, 420, QStringLiteral("Hold to shrink the VRM"));
+    cmdVRMOut = newButton(fraEBLVRM, QStringLiteral("Out"), 1800, 820, 600, 420, QStringLiteral("Hold to grow the VRM"));
+    for (QPushButton *b : {cmdEBLCtrClock, cmdEBLClock, cmdVRMIn, cmdVRMOut})
+        b->setEnabled(false);
+    optKeysMode = newOption(fraEBLVRM, QStringLiteral("Keys mode"), 2600, 300, 2200, 350);
+    optCursorMode = newOption(fraEBLVRM, QStringLiteral("Cursor mode"), 2600, 700, 2200, 350);
+    optKeysMode->setChecked(true);
+    pnlKeysMode = newPanel(fraEBLVRM, 100, 1300, 4700, 250);
+    newLabel(pnlKeysMode, QStringLiteral("Hold the arrows to move the EBL and VRM"), 60, 0, 4600, 250);
+    pnlCursorMode = newPanel(fraEBLVRM, 100, 1300, 4700, 250);
+    newLabel(pnlCursorMode, QStringLiteral("Click the scope, then press EBL or VRM"), 60, 0, 4600, 250);
+    for (QFrame *f : {pnlKeysMode, pnlCursorMode})
+        f->setAutoFillBackground(true);
+    pnlKeysMode->raise();
+
+    cmdRangeDown = newButton(column, QStringLiteral("Range -"), 150, 3500, 1100, 420);
+    cmdRangeUp = newButton(column, QStringLiteral("Range +"), 1350, 3500, 1100, 420);
+    cmdRR = newButton(column, QStringLiteral("Rings"), 2550, 3500, 1100, 420, QStringLiteral("Range rings on/off"));
+    cmdSHL = newButton(column, QStringLiteral("SHL"), 3750, 3500, 1100, 420, QStringLiteral("Ship's heading line on/off"));
+    cmdHeading = newButton(column, QStringLiteral("Bearings"), 150, 4000, 1100, 420,
+                           QStringLiteral("Bearings relative or true"));
+    cmdNav = newButton(column, QStringLiteral("Nav data"), 1350, 4000, 1100, 420,
+                       QStringLiteral("Own ship's speed and course on/off"));
+    cmdPlot = newButton(column, QStringLiteral("Plot"), 2550, 4000, 1100, 420, QStringLiteral("Plot marks on/off"));
+    cmdFreq = newButton(column, QStringLiteral("Freq"), 3750, 4000, 1100, 420, QStringLiteral("Next plot interval"));
+
+    pnlVessels = newPanel(picControls, 150, 4600, 4800, 1650);
+    for (int i = 0; i <= 5; ++i) {
+        cmdVessel.set(i, newButton(pnlVessels, QString(QChar(u'A' + i)), 100 + i * 770, 100, 700, 450));
+        cmdVessel[i]->setEnabled(false);
+    }
+    optManeuver = newOption(pnlVessels, QStringLiteral("Maneuver"), 100, 650, 1500, 350);
+    optCPA = newOption(pnlVessels, QStringLiteral("CPA"), 1700, 650, 1200, 350);
+    optJumpTo = newOption(pnlVessels, QStringLiteral("Jump to"), 3000, 650, 1600, 350);
+    optManeuver->setChecked(true);
+    cmdIdentify = newButton(pnlVessels, QStringLiteral("Identify"), 100, 1100, 2000, 420,
+                            QStringLiteral("Letters name the vessels until the next tick"));
+
+    cmdHelp = newButton(column, QStringLiteral("Help"), 150, 6450, 1100, 420);
+    cmdTutorial = newButton(column, QStringLiteral("Tutorial"), 1350, 6450, 1100, 420);
+}
+
+void frmRadar::connectHandlers()
+{
+    connect(cboTimeFactor, &QComboBox::activated, this, [this] { cboTimeFactor_Click(); });
+    connect(cboSetTraffic, &QComboBox::activated, this, [this] { cboSetTraffic_Click(); });
+    connect(cmdEBL, &QPushButton::clicked, this, [this] { cmdEBL_Click(); });
+    connect(cmdVRM, &QPushButton::clicked, this, [this] { cmdVRM_Click(); });
+    connect(cmdPlot, &QPushButton::clicked, this, [this] { cmdPlot_Click(); });
+    connect(cmdRR, &QPushButton::clicked, this, [this] { cmdRR_Click(); });
+    connect(cmdPause, &QPushButton::clicked, this, [this] { cmdPause_Click(); });
+    connect(cmdRepeat, &QPushButton::clicked, this, [this] { cmdRepeat_Click(); });
+}
+
+void frmRadar::Form_Load()
+{
+    frmRadarMDI::instance().addChild(this)->show();
+    const char *factors[] = {"x1", "x2", "x5", "x10", "x30", "x60", "x120"};
+    for (const char *f : factors)
+        cboTimeFactor->addItem(QString::fromLatin1(f));
+    cboSetTraffic->addItem(QStringLiteral("Demo targets"));
+    cboSetTraffic->addItem(QStringLiteral("Set targets"));
+    cboSetTraffic->addItem(QStringLiteral("Random targets"));
+
+    cboTimeFactor->setCurrentIndex(StartTimeFactorIndex);
+    cboTimeFactor_Click();
+    cboSetTraffic->setEnabled(false);
+    setTrafficIndex(0);
+    cboSetTraffic->setEnabled(true);
+}
+
+void frmRadar::Form_Unload()
+{
+    if (frmRadarMDI::isLoaded())
+        if (QMdiSubWindow *frame = frmRadarMDI::instance().childFrame(this)) {
+            frmRadarMDI::instance().mdiArea->removeSubWindow(this);
+            frame->deleteLater();
+        }
+}
+
+void frmRadar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmRadar::Form_Resize()
+{
+    const double innerWidth = widthTw(this), innerHeight = heightTw(this);
+    setHeightTw(picRadarCRT, innerHeight - 50);
+    setHeightTw(pnlRadar, innerHeight);
+    setWidthTw(picRadarCRT, 0.9 * heightTw(picRadarCRT));
+    setLeftTw(picRadarCRT, 25);
+    setTopTw(picRadarCRT, 25);
+    setLeftTw(pnlRadar, widthTw(picRadarCRT) + 100);
+    setTopTw(pnlRadar, 0);
+    setLeftTw(picControls, leftTw(pnlRadar) + widthTw(pnlRadar));
+    setTopTw(picControls, 0);
+    setWidthTw(picControls, innerWidth - leftTw(picControls));
+    setHeightTw(picControls, innerHeight);
+    setLeftTw(pnlVessels, (widthTw(picControls) - widthTw(pnlVessels)) / 2);
+    setGeometryTw(pnlColumn, leftTw(pnlVessels) - 150, 0, widthTw(pnlColumn), innerHeight);
+    pnlVessels->raise();
+
+    if (VesselCount > 0) {
+        picRadarCRT->clear();
+        DrawRadarScreen(OwnPosition());
+        RefreshRadarPicture(TargetSteps::Never);
+        if (EBLOn)
+            UpdateEBL();
+        if (VRMOn)
+            PlaceVRMShape();
+    }
+}
+
+void frmRadar::setTrafficIndex(int index)
+{
+    if (cboSetTraffic->currentIndex() == index)
+        return;
+    cboSetTraffic->setCurrentIndex(index);
+    cboSetTraffic_Click();
+}
+
+void frmRadar::cboTimeFactor_Click()
+{
+    if (cboTimeFactor->currentIndex() >= 0)
+        SetTimeFactor(static_cast<std::int16_t>(cboTimeFactor->currentIndex()));
+}
+
+void frmRadar::cboSetTraffic_Click()
+{
+    if (!cboSetTraffic->isEnabled())
+        return;
+    // Typed-in and random targets have windows of their own, not built yet.
+    if (cboSetTraffic->currentIndex() == 0)
+        platform::showModal(frmScenarioList::instance());
+}
+
+void frmRadar::cmdEBL_Click()
+{
+    const auto showEBL = [this] {
+        lneEBL->setVisible(EBLOn);
+        lblCRTEBL->setVisible(EBLOn);
+    };
+    if (CursorMode == 0) {
+        EBLOn = !EBLOn;
+        showEBL();
+        cmdEBLClock->setEnabled(EBLOn);
+        cmdEBLCtrClock->setEnabled(EBLOn);
+        if (EBLOn)
+            UpdateEBL();
+    } else if (EBLForceOn) {
+        EBLOn = true;
+        showEBL();
+        UpdateEBL();
+        EBLForceOn = false;
+    } else {
+        EBLOn = !EBLOn;
+        showEBL();
+        UpdateEBL();
+    }
+}
+
+void frmRadar::cmdVRM_Click()
+{
+    const auto showVRM = [this] {
+        shpVRM->setVisible(VRMOn);
+        lblCRTVRM->setVisible(VRMOn);
+    };
+    if (CursorMode == 0) {
+        VRMOn = !VRMOn;
+        showVRM();
+        cmdVRMIn->setEnabled(VRMOn);
+        cmdVRMOut->setEnabled(VRMOn);
+    } else if (VRMForceOn) {
+        VRMOn = true;
+        showVRM();
+        PlaceVRMShape();
+        lblCRTVRM->setText(QStringLiteral("VRM ") + formatNumber(VRMRange, QStringLiteral("#0.00")));
+        VRMForceOn = false;
+    } else {
+        VRMOn = !VRMOn;
+        showVRM();
+        PlaceVRMShape();
+    }
+}
+
+void frmRadar::cmdPlot_Click()
+{
+    PlotOn = !PlotOn;
+    lblPlot->setVisible(PlotOn);
+    lblPlotTime->setVisible(PlotOn);
+    DrawRadarScreen(OwnPosition());
+    PlotElapsed = 0;
+    lblPlotTime->setText(QStringLiteral("00:00:00"));
+    // A redraw: the targets keep their places until the next tick moves them with the own ship.
+    RefreshRadarPicture(TargetSteps::Never);
+}
+
+void frmRadar::cmdRR_Click()
+{
+    RangeRingsOn = !RangeRingsOn;
+    lblRR->setVisible(RangeRingsOn);
+    frmRadarMDI::instance().mnuRangeRings->setChecked(RangeRingsOn);
+    DrawRadarScreen(OwnPosition());
+    VRMForceOn = true;
+}
+
+void frmRadar::cmdPause_Click()
+{
+    lblPaused->setVisible(lblPaused->isHidden());
+    frmRadarMDI::instance().setSimEnabled(lblPaused->isHidden());
+    cmdPause->setText(lblPaused->isHidden() ? QStringLiteral("Pause") : QStringLiteral("Resume"));
+}
+
+void frmRadar::cmdRepeat_Click()
+{
+    frmRadarMDI &mdi = frmRadarMDI::instance();
+    mdi.setSimEnabled(false);
+    RestoreStartState();
+    DrawRadarScreen(OwnPosition());
+    if (TrueViewShown)
+        frmTrueView::instance().picTrueCRT->clear();
+    RefreshRadarPicture(TargetSteps::Never);
+    SimClock = 0.5;
+    lblTime->setText(QStringLiteral("12:00:00"));
+    TimeSinceLastPlot = 0;
+    PlotElapsed = 0;
+    lblPlotTime->setText(QStringLiteral("00:00:00"));
+    // A repeat during a pause stays paused until Resume.
+    mdi.setSimEnabled(lblPaused->isHidden());
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The start-up window: one picture, centred. It shows itself when it loads, and its first
+// activation loads the main window.
+
+#include "common/widgets/SplashWindow.h"
+#include "platform/widgets/Forms.h"
+
+class frmSplash : public modShoalmarkCommon::SplashWindow, public platform::Form<frmSplash> {
+    Q_OBJECT
+
+public:
+    frmSplash();
+    void Form_Load();
+    void Form_Activate();
+
+protected:
+    void activated() override { Form_Activate(); }
+};

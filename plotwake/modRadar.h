@@ -1,0 +1,83 @@
+#pragma once
+// The plotting simulator's procedures: start-up, the time factor, the yaw table, the motion
+// steps that write the manoeuvre window's readouts, the start state, the demonstrations, and
+// the radar picture. The global state is in plotwake/model/RadarGlobals.h, the steps without
+// readouts in plotwake/model/PlotMotion.h.
+
+#include "plotwake/model/PlotMotion.h"
+#include "plotwake/model/RadarGlobals.h"
+
+#include "common/VesselRecords.h"
+
+#include <QString>
+
+namespace platform {
+class DrawingSurface;
+}
+#include <cstdint>
+
+namespace modRadar {
+
+// Program entry: returns once the main window shows with the default demonstration running.
+void Main();
+// The start-up tables, the yaw table, the demonstration list, the windows and the vessel labels.
+void InitRadarTables();
+
+// Reads "Yaw.txt" into YawTable and YawPeriod. Any fault shows its description (critical icon,
+// title "LoadYaw") and ends the program.
+void LoadYawTable();
+
+// Sets the time factor of an index (0 to 6) of TimeFactorTable, the tick's length and the
+// time-factor menu and list.
+void SetTimeFactor(std::int16_t index);
+
+// One speed step and one turn step of a vessel toward its ordered speed and course, with the
+// manoeuvre window's readouts; either clears ManeuverActive when it arrives.
+void ChangeVesselSpeed(VesselMotion &motion);
+void TurnVessel(VesselMotion &motion);
+
+// The start state of the exercise: taken by each exercise source, put back by Repeat.
+void SaveStartState();
+void RestoreStartState();
+
+// Loads "Default.dem" and runs it at x30 with plotting on.
+void RunDefaultDemo();
+
+// Loads a demonstration from the program folder: 0 once it is running from 12:00:00, else the
+// number of the error that stopped it, after its message (exclamation icon, title
+// "LoadDemo"); a failed load leaves the exercise as it was.
+std::int16_t LoadDemo(const QString &fileName);
+// Lists every demonstration of the program folder by title in the demo list.
+void LoadDemoList();
+
+// The own ship's position; the origin while no exercise is loaded.
+VesselPosition OwnPosition();
+
+// --- the radar picture
+// Paints the scope background anew round the own position and places its readouts.
+void DrawRadarScreen(const VesselPosition &ownPosition);
+// Whether a refresh steps and moves the targets: on the tick, while the timer runs; never for
+// a redraw after a load or a change of the view.
+enum class TargetSteps { WhileRunning, Never };
+// Moves the targets (see TargetSteps), places their echoes and labels, makes the plot marks and
+// draws the heading line.
+void RefreshRadarPicture(TargetSteps steps = TargetSteps::WhileRunning);
+// The echo, label and plot mark of one target.
+void UpdateVesselEcho(std::int16_t index);
+// Shows or hides the identification letters of the vessels on the scope.
+void ShowVesselLabels(bool show);
+
+// --- the scope's geometry
+void SetRadarScale();
+void SetRange(float range);
+void DrawRangeRings();
+// The bearing scale round the scope (ticks every 5 and 45 degrees, or a dot a degree in a
+// heads-up picture of true bearings) and the four bearing figures at its cardinal points.
+void DrawBearingScale(platform::DrawingSurface &picture, const VesselPosition &centre, float radius);
+void UpdateEBL();
+void PlaceVRMShape();
+void PositionCursorLines();
+// Enables the vessel buttons of the vessels in the exercise and colours them.
+void UpdateVesselMenus();
+
+} // namespace modRadar

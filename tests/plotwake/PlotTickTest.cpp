@@ -1,0 +1,418 @@
+// The simulation tick and the motion steps it takes: speed and turn steps with the manoeuvre
+// window's readouts, sea yaw by sea state and size, the clocks and plot timers, the targets'
+// echoes, and the start state that Repeat puts back.
+#include "PlotFixture.h"
+#include "support/widgets/ScreenPixels.h"
+
+#include "common/widgets/frmManeuver.h"
+#include "platform/TimeFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace modRadar;
+
+namespace {
+
+constexpr platform::ColourValue PlotGrey = 0x808080;
+
+class PlotTickTest : public plottest::PlotFixture {
+protected:
+    void SetUp() override
+    {
+        PlotFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        initPlot();
+        runDefault();
+    }
+    static frmManeuver &maneuver() { return frmManeuver::instance(); }
+    static VesselMotion &own() { return motion(OwnVesselIndex); }
+};
+
+// A vessel for the turn steps alone.
+VesselMotion vessel(double size, float course, std::int16_t ordered)
+{
+    VesselMotion m;
+    m.VesselType = size;
+    m.ActualCourse = course;
+    m.IntendedCourse = ordered;
+    return m;
+}
+
+} // namespace
+
+TEST_F(PlotTickTest, AtX1TheSpeedStepsFiveKnotsATickAndLandsExactlyOnTheOrderedSpeed)
+{
+    SetTimeFactor(0);
+    own().IntendedSpeed = 22;   // from 10
+    ManeuverActive = true;
+    const float expected[] = {15, 20, 22};
+    for (int t = 0; t < 3; ++t) {
+        tick();
+        EXPECT_EQ(own().ActualSpeed, expected[t]) << "tick " << t + 1;
+        EXPECT_EQ(maneuver().lblSpeeding->text(), QStringLiteral("^"));
+        EXPECT_EQ(maneuver().lblSpeeding->isHidden(), t == 2) << "tick " << t + 1;
+        EXPECT_EQ(ManeuverActive, t < 2) << "tick " << t + 1;
+    }
+    EXPECT_EQ(maneuver().lblSpeed->text(), QStringLiteral("22.0"));
+    tick();
+    EXPECT_EQ(own().ActualSpeed, 22.0f);
+}
+
+TEST_F(PlotTickTest, AtX30AnySpeedChangeArrivesInOneTick)
+{
+    own().IntendedSpeed = 0.5f;   // from 10, down
+    ManeuverActive = true;
+    tick();
+    EXPECT_EQ(own().ActualSpeed, 0.5f);
+    EXPECT_EQ(maneuver().lblSpeeding->text(), QStringLiteral("v"));
+    EXPECT_TRUE(maneuver().lblSpeeding->isHidden());
+    EXPECT_FALSE(ManeuverActive);
+    EXPECT_EQ(maneuver().lblSpeed->text(), QStringLiteral(".5"));
+    EXPECT_EQ(radar().lblVesselData->text(), QStringLiteral("Speed = .5 kt\r\nCourse = 000 T"));
+}
+
+TEST_F(PlotTickTest, WithoutAManoeuvreUnderWayNoStepIsTaken)
+{
+    own().IntendedSpeed = 20;
+    own().IntendedCourse = 90;
+    TurnActive = true;
+    ManeuverActive = false;
+    tick();
+    EXPECT_EQ(own().ActualSpeed, 10.0f);
+    EXPECT_EQ(own().ActualCourse, 0.0f);
+    // TurnActive alone does not turn either.
+    ManeuverActive = true;
+    TurnActive = false;
+    own().IntendedSpeed = own().ActualSpeed;
+    tick();
+    EXPECT_EQ(own().ActualCourse, 0.0f);
+}
+
+TEST_F(PlotTickTest, AtX30SmallAndMediumVesselsTakeTheCourseAtOnceAndALargeOneTurns150ADegreesATick)
+{
+    for (double size : {0.05, 0.1}) {
+        VesselMotion m = vessel(size, 10, 200);
+        maneuver().txtCourse->setText(QStringLiteral("typed"));
+        ManeuverActive = true;
+        TurnVessel(m);
+        EXPECT_EQ(m.ActualCourse, 200.0f) << size;
+        EXPECT_FALSE(ManeuverActive);
+        EXPECT_TRUE(maneuver().lblTurning->isHidden());
+        EXPECT_EQ(maneuver().lblCourse->text(), QStringLiteral("200"));
+        // The turn taken at once leaves the ordered-course box as it was.
+        EXPECT_EQ(maneuver().txtCourse->text(), QStringLiteral("typed"));
+    }
+
+    VesselMotion large = vessel(0.15, 0, 170);
+    ManeuverActive = true;
+    TurnVessel(large);
+    EXPECT_EQ(large.ActualCourse, 150.0f);
+    EXPECT_TRUE(ManeuverActive);
+    EXPECT_FALSE(maneuver().lblTurning->isHidden());
+    EXPECT_EQ(maneuver().lblTurning->text(), QStringLiteral(">"));
+    TurnVessel(large);
+    EXPECT_EQ(large.ActualCourse, 170.0f);
+    EXPECT_FALSE(ManeuverActive);
+}
+
+TEST_F(PlotTickTest, ARightTurnThroughNorthBy15DegreeStepsGives005Then010)
+{
+    SetTimeFactor(0);
+    VesselMotion m = vessel(0.1, 350, 10);
+    ManeuverActive = true;
+    TurnVessel(m);
+    EXPECT_EQ(m.ActualCourse, 5.0f);
+    EXPECT_EQ(maneuver().lblCourse->text(), QStringLiteral("005"));
+    EXPECT_EQ(maneuver().lblTurning->text(), QStringLiteral(">"));
+    EXPECT_FALSE(maneuver().lblTurning->isHidden());
+    maneuver().txtTurnRight->setText(QStringLiteral("20"));
+    TurnVessel(m);
+    EXPECT_EQ(m.ActualCourse, 10.0f);
+    EXPECT_EQ(maneuver().lblCourse->text(), QStringLiteral("010"));
+    EXPECT_TRUE(maneuver().lblTurning->isHidden());
+    EXPECT_EQ(maneuver().txtCourse->text(), QStringLiteral("10"));
+    EXPECT_EQ(maneuver().txtTurnLeft->text(), QStringLiteral("0"));
+    EXPECT_EQ(maneuver().txtTurnRight->text(), QStringLiteral("0"));
+    EXPECT_FALSE(ManeuverActive);
+}
+
+TEST_F(PlotTickTest, TurnsArriveWithoutGoingPastTheOrderedCourse)
+{
+    SetTimeFactor(0);
+    // 356 to 358 with 5-degree steps: there at once, no excursion past north.
+    VesselMotion large = vessel(0.15, 356, 358);
+    ManeuverActive = true;
+    TurnVessel(large);
+    EXPECT_EQ(large.ActualCourse, 358.0f);
+    // A left turn the same way.
+    VesselMotion left = vessel(0.1, 5, 355);
+    ManeuverActive = true;
+    TurnVessel(left);
+    EXPECT_EQ(left.ActualCourse, 355.0f);
+    EXPECT_EQ(maneuver().lblTurning->text(), QStringLiteral("<"));
+    // Arrival takes the ordered course as ordered.
+    VesselMotion ordered360 = vessel(0.1, 350, 360);
+    ManeuverActive = true;
+    TurnVessel(ordered360);
+    EXPECT_EQ(ordered360.ActualCourse, 360.0f);
+    // A size of no turn rate keeps its course, rounded, and never arrives.
+    VesselMotion none = vessel(0.0, 10.4f, 20);
+    ManeuverActive = true;
+    TurnVessel(none);
+    EXPECT_EQ(none.ActualCourse, 10.0f);
+    EXPECT_TRUE(ManeuverActive);
+}
+
+TEST_F(PlotTickTest, AnOrderOfSpeedAndCourseAtX1MakesTheTurnWaitForTheNextActivation)
+{
+    SetTimeFactor(0);
+    own().IntendedSpeed = 15;   // 5 kt up: arrives on the first tick
+    own().IntendedCourse = 90;
+    TurnActive = true;
+    ManeuverActive = true;
+    tick();
+    EXPECT_EQ(own().ActualSpeed, 15.0f);
+    EXPECT_EQ(own().ActualCourse, 0.0f);
+    EXPECT_FALSE(ManeuverActive);
+    EXPECT_TRUE(TurnActive);
+    tick();
+    EXPECT_EQ(own().ActualCourse, 0.0f);
+    // The manoeuvre window activated again: the turn goes on, 15 degrees a tick.
+    ManeuverActive = true;
+    tick();
+    EXPECT_EQ(own().ActualCourse, 15.0f);
+    EXPECT_TRUE(TurnActive);
+    for (int t = 0; t < 5; ++t)
+        tick();
+    EXPECT_EQ(own().ActualCourse, 90.0f);
+    EXPECT_FALSE(TurnActive);
+    EXPECT_FALSE(ManeuverActive);
+}
+
+TEST_F(PlotTickTest, AModerateSeaYawsASmallOwnShipByTheRowsOfColumnZeroInTurn)
+{
+    own().VesselType = 0.05;
+    SeaState = 1;
+    // Column 0 of the fixture's table is 0.5, 1, 2, -3.5; the ticks take rows 1, 2, 3, 0.
+    const float courses[] = {359, 357, 0.5f, 0, 359};
+    const std::int16_t rows[] = {1, 2, 3, 0, 1};
+    for (int t = 0; t < 5; ++t) {
+        tick();
+        EXPECT_EQ(own().ActualCourse, courses[t]) << "tick " << t + 1;
+        EXPECT_EQ(YawStep, rows[t]) << "tick " << t + 1;
+    }
+    EXPECT_EQ(own().IntendedCourse, 0);
+    EXPECT_FALSE(TurnActive);
+    EXPECT_EQ(radar().lblVesselData->text(), QStringLiteral("Speed = 10.0 kt\r\nCourse = 359 T"));
+}
+
+TEST_F(PlotTickTest, AHeavySeaYawsAMediumOwnShipByColumnThree)
+{
+    SeaState = 2;   // the fixture's own ship is medium; column 3 is -2, 1, 3, -2
+    const float courses[] = {359, 356, 358, 0};
+    for (int t = 0; t < 4; ++t) {
+        tick();
+        EXPECT_EQ(own().ActualCourse, courses[t]) << "tick " << t + 1;
+    }
+}
+
+TEST_F(PlotTickTest, ALargeOwnShipNeverYawsAndACalmSeaNeverReadsTheTable)
+{
+    own().VesselType = 0.15;
+    for (std::int16_t sea : {1, 2}) {
+        SeaState = sea;
+        for (int t = 0; t < 3; ++t)
+            tick();
+        EXPECT_EQ(own().ActualCourse, 0.0f) << "sea " << sea;
+        EXPECT_EQ(YawStep, 0) << "sea " << sea;
+    }
+    own().VesselType = 0.05;
+    SeaState = 0;
+    for (int t = 0; t < 3; ++t)
+        tick();
+    EXPECT_EQ(own().ActualCourse, 0.0f);
+    EXPECT_EQ(YawStep, 0);
+}
+
+TEST_F(PlotTickTest, ATableThatDidNotLoadYawsNothing)
+{
+    YawTable = YawValues();
+    YawPeriod = 0;
+    own().VesselType = 0.05;
+    SeaState = 2;
+    tick();
+    EXPECT_EQ(own().ActualCourse, 0.0f);
+}
+
+TEST_F(PlotTickTest, EachTickMovesTheVesselsAndAdvancesTheClocksByThreeSecondsTimesTheFactor)
+{
+    const VesselPosition b0 = position(1), c0 = position(2);
+    tick();
+    // 90 s at x30: the own ship 0.25 nm north, B 0.375 nm on 120, C 0.5 nm west.
+    EXPECT_NEAR(position(0).Lat, 0.25, 1e-9);
+    EXPECT_NEAR(position(0).Lon, 0.0, 1e-12);
+    EXPECT_NEAR(position(1).Lat - b0.Lat, 0.375 * std::cos(120 * M_PI / 180), 1e-6);
+    EXPECT_NEAR(position(1).Lon - b0.Lon, 0.375 * std::sin(120 * M_PI / 180), 1e-6);
+    EXPECT_NEAR(position(2).Lon - c0.Lon, -0.5, 1e-6);
+    EXPECT_EQ(SimClock, 0.5 + DaysPerTick);
+    EXPECT_EQ(radar().lblTime->text(), QStringLiteral("12:01:30 x 30"));
+    EXPECT_EQ(radar().lblPlotTime->text(), QStringLiteral("00:01:30"));
+    EXPECT_EQ(radar().lblVesselData->text(), QStringLiteral("Speed = 10.0 kt\r\nCourse = 000 T"));
+
+    SetTimeFactor(6);
+    tick();
+    EXPECT_EQ(radar().lblTime->text(), QStringLiteral("12:07:30 x 120"));
+    EXPECT_EQ(mdi().mnuT[6]->isChecked(), true);
+    EXPECT_EQ(mdi().mnuT[4]->isChecked(), false);
+    EXPECT_EQ(radar().cboTimeFactor->currentIndex(), 6);
+}
+
+TEST_F(PlotTickTest, ContinuousPlottingMakesAMarkEveryTickAndResetsTheTimeSinceTheLast)
+{
+    for (int t = 1; t <= 3; ++t) {
+        tick();
+        EXPECT_EQ(TimeSinceLastPlot, 0.0) << "tick " << t;
+        EXPECT_DOUBLE_EQ(PlotElapsed, t * DaysPerTick) << "tick " << t;
+    }
+    EXPECT_EQ(radar().lblPlotTime->text(), QStringLiteral("00:04:30"));
+}
+
+TEST_F(PlotTickTest, WithSixMinutePlotsAtX30EveryFourthTickMakesAMark)
+{
+    PlotFrequencyIndex = 2;
+    const auto grey = [] {
+        const QImage seen = radar().picRadarCRT->seenImage();
+        int n = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                n += platform::fromQRgb(seen.pixel(x, y)) == PlotGrey ? 1 : 0;
+        return n;
+    };
+    int before = grey();
+    EXPECT_GT(before, 0);   // plotting was switched on with a mark at every echo
+    for (int t = 1; t <= 8; ++t) {
+        tick();
+        const int now = grey();
+        const bool due = t % 4 == 0;
+        EXPECT_EQ(now > before, due) << "tick " << t;
+        EXPECT_EQ(TimeSinceLastPlot == 0.0, due) << "tick " << t;
+        before = now;
+    }
+}
+
+TEST_F(PlotTickTest, PlottingOffLeavesThePlotClocksAndMakesNoMarks)
+{
+    radar().cmdPlot->click();
+    ASSERT_FALSE(PlotOn);
+    tick();
+    EXPECT_EQ(PlotElapsed, 0.0);
+    EXPECT_EQ(TimeSinceLastPlot, 0.0);
+    const QImage seen = radar().picRadarCRT->seenImage();
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x)
+            ASSERT_NE(platform::fromQRgb(seen.pixel(x, y)), PlotGrey) << x << "," << y;
+}
+
+TEST_F(PlotTickTest, EchoesLieAcrossTheLineOfSightAtTheTargetTurnedForHeadsUp)
+{
+    // B: medium, 6 nm on 045. North of the own ship's heading 000 nothing turns.
+    const auto echoCentre = [](int i) {
+        const platform::SurfaceLine *l = radar().lneVessel[i];
+        return QPointF((l->x1() + l->x2()) / 2, (l->y1() + l->y2()) / 2);
+    };
+    const double half = 12.0 / 6 * 0.1;
+    RefreshRadarPicture(TargetSteps::Never);
+    QPointF c = echoCentre(1);
+    EXPECT_NEAR(c.x(), 6 * std::sin(M_PI / 4), 0.05);
+    EXPECT_NEAR(c.y(), 6 * std::cos(M_PI / 4), 0.05);
+    const platform::SurfaceLine *b = radar().lneVessel[1];
+    EXPECT_NEAR(std::hypot(b->x2() - b->x1(), b->y2() - b->y1()), 2 * half, 0.05);
+    EXPECT_NEAR((b->x2() - b->x1()) * c.x() + (b->y2() - b->y1()) * c.y(), 0.0, 0.1);   // across the line of sight
+    EXPECT_TRUE(b->isVisible());
+
+    // With the own ship on 090, Heads-up shows B 45 degrees on the port bow.
+    own().ActualCourse = 90;
+    RefreshRadarPicture(TargetSteps::Never);
+    c = echoCentre(1);
+    EXPECT_NEAR(c.x(), -6 * std::sin(M_PI / 4), 0.05);
+    EXPECT_NEAR(c.y(), 6 * std::cos(M_PI / 4), 0.05);
+    // The heading line points up the screen, over the whole range.
+    EXPECT_NEAR(radar().lneSHL->x2(), 0.0, 0.05);
+    EXPECT_NEAR(radar().lneSHL->y2(), 12.0, 0.05);
+}
+
+TEST_F(PlotTickTest, RepeatPutsTheStartStateBackExactly)
+{
+    const std::vector<VesselMotion> startMotions(VesselMotions.begin(), VesselMotions.begin() + VesselCount);
+    const std::vector<VesselPosition> startPositions(VesselPositions.begin(), VesselPositions.begin() + VesselCount);
+    own().IntendedSpeed = 20;
+    own().IntendedCourse = 45;
+    TurnActive = true;
+    ManeuverActive = true;
+    motion(1).IntendedCourse = 300;
+    SeaState = 2;
+    for (int t = 0; t < 7; ++t)
+        tick();
+    ASSERT_NE(position(0).Lat, 0.0);
+
+    radar().cmdRepeat->click();
+    for (int i = 0; i < VesselCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_EQ(VesselPositions[k].Lat, startPositions[k].Lat) << i;
+        EXPECT_EQ(VesselPositions[k].Lon, startPositions[k].Lon) << i;
+        EXPECT_EQ(VesselMotions[k].ActualCourse, startMotions[k].ActualCourse) << i;
+        EXPECT_EQ(VesselMotions[k].IntendedCourse, startMotions[k].IntendedCourse) << i;
+        EXPECT_EQ(VesselMotions[k].ActualSpeed, startMotions[k].ActualSpeed) << i;
+        EXPECT_EQ(VesselMotions[k].IntendedSpeed, startMotions[k].IntendedSpeed) << i;
+        EXPECT_EQ(VesselMotions[k].VesselType, startMotions[k].VesselType) << i;
+    }
+    EXPECT_EQ(SimClock, 0.5);
+    EXPECT_EQ(PlotElapsed, 0.0);
+    EXPECT_EQ(TimeSinceLastPlot, 0.0);
+    EXPECT_EQ(radar().lblTime->text(), QStringLiteral("12:00:00"));
+    EXPECT_EQ(radar().lblPlotTime->text(), QStringLiteral("00:00:00"));
+    EXPECT_TRUE(mdi().simEnabled());
+    EXPECT_EQ(VesselCount, 3);
+}
+
+TEST_F(PlotTickTest, PauseStopsTheTimerAndARepeatDuringThePauseKeepsIt)
+{
+    radar().cmdPause->click();
+    EXPECT_FALSE(mdi().simEnabled());
+    EXPECT_EQ(radar().cmdPause->text(), QStringLiteral("Resume"));
+    EXPECT_FALSE(radar().lblPaused->isHidden());
+    radar().cmdRepeat->click();
+    EXPECT_FALSE(mdi().simEnabled());
+    radar().cmdPause->click();
+    EXPECT_TRUE(mdi().simEnabled());
+    EXPECT_EQ(radar().cmdPause->text(), QStringLiteral("Pause"));
+    EXPECT_TRUE(radar().lblPaused->isHidden());
+}
+
+TEST_F(PlotTickTest, SaveAndRestoreStartStateCopyTheVesselsInUseOnly)
+{
+    position(1) = VesselPosition{7, 8};
+    motion(2).ActualSpeed = 33;
+    SaveStartState();
+    ASSERT_EQ(StartPositions.size(), 4u);
+    position(1) = VesselPosition{1, 1};
+    motion(2).ActualSpeed = 1;
+    VesselCount = 2;   // the third vessel is no longer in use
+    RestoreStartState();
+    EXPECT_EQ(position(1).Lat, 7.0);
+    EXPECT_EQ(position(1).Lon, 8.0);
+    EXPECT_EQ(motion(2).ActualSpeed, 1.0f);
+    EXPECT_EQ(VesselCount, 2);
+}
+
+TEST_F(PlotTickTest, ATickWithoutAnExerciseDoesNothing)
+{
+    VesselCount = 0;
+    DimensionVesselTables(0);
+    const double clockBefore = SimClock;
+    tick();
+    EXPECT_EQ(SimClock, clockBefore);
+}
