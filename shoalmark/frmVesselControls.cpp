@@ -35,18 +35,22 @@ frmVesselControls::frmVesselControls()
     cmdSpeedMinus1 = new QPushButton(this);
     cmdSpeedPlus1 = new QPushButton(this);
     cmdSpeedPlus5 = new QPushButton(this);
-    grid->addWidget(courseCaption, 0, 0, 1, 5, Qt::AlignCenter);
-    grid->addWidget(cmdCourseMinus10, 1, 0);
-    grid->addWidget(cmdCourseMinus1, 1, 1);
-    grid->addWidget(lblCourse, 1, 2);
-    grid->addWidget(cmdCoursePlus1, 1, 3);
-    grid->addWidget(cmdCoursePlus10, 1, 4);
-    grid->addWidget(speedCaption, 2, 0, 1, 5, Qt::AlignCenter);
-    grid->addWidget(cmdSpeedMinus5, 3, 0);
-    grid->addWidget(cmdSpeedMinus1, 3, 1);
-    grid->addWidget(lblSpeed, 3, 2);
-    grid->addWidget(cmdSpeedPlus1, 3, 3);
-    grid->addWidget(cmdSpeedPlus5, 3, 4);
+    // One row for each order, its caption first: the window stays low enough to sit in the
+    // main window's corner below the radar controls, even on the smallest screen.
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(courseCaption, 0, 0);
+    grid->addWidget(cmdCourseMinus10, 0, 1);
+    grid->addWidget(cmdCourseMinus1, 0, 2);
+    grid->addWidget(lblCourse, 0, 3);
+    grid->addWidget(cmdCoursePlus1, 0, 4);
+    grid->addWidget(cmdCoursePlus10, 0, 5);
+    grid->addWidget(speedCaption, 1, 0);
+    grid->addWidget(cmdSpeedMinus5, 1, 1);
+    grid->addWidget(cmdSpeedMinus1, 1, 2);
+    grid->addWidget(lblSpeed, 1, 3);
+    grid->addWidget(cmdSpeedPlus1, 1, 4);
+    grid->addWidget(cmdSpeedPlus5, 1, 5);
 
     const struct { QPushButton *button; void (frmVesselControls::*handler)(); } buttons[] = {
         {cmdCourseMinus10, &frmVesselControls::cmdCourseMinus10_Click},

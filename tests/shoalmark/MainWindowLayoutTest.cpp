@@ -252,8 +252,7 @@ TEST_P(LayoutTest, ReadoutsLieInsideTheRadarScreenClearOfItsEdges)
 }
 
 // The steering window sits over the main window's bottom right corner, where it hides none of
-// the main window's controls, nor the radar. Only at 1024 x 768 in Chart View do the radar
-// controls under the radar reach down into that corner.
+// the main window's controls, nor the radar, on every screen.
 TEST_P(LayoutTest, TheSteeringWindowHidesNoControl)
 {
     frmRadarLand &w = radar();
@@ -264,7 +263,6 @@ TEST_P(LayoutTest, TheSteeringWindowHidesNoControl)
         steering.PlaceAtMainWindow();
         ASSERT_TRUE(steering.isVisible());
         const QRect covered = steering.frameGeometry();
-        const bool smallestChartView = view == 0 && GetParam().width == 1024;
         QList<QWidget *> controls = shownControls();
         controls << w.picScreen << w.picFrame;
         for (QWidget *c : controls) {
@@ -273,9 +271,7 @@ TEST_P(LayoutTest, TheSteeringWindowHidesNoControl)
             const QRect onScreen(c->mapToGlobal(QPoint(0, 0)), c->size());
             if (!onScreen.intersects(covered))
                 continue;
-            const bool radarControl = w.pnlControls1->isAncestorOf(c) || c == w.pnlControls1;
-            EXPECT_TRUE(smallestChartView && radarControl)
-                << c->metaObject()->className() << " under the steering window";
+            ADD_FAILURE() << c->metaObject()->className() << " under the steering window";
         }
     }
 }
