@@ -38,8 +38,12 @@ void LoadScenario()
 
         w.imgVRM->setPixmap(w.imgRedLight.pixmap(24, 24));
         w.imgEBL->setPixmap(w.imgRedLight.pixmap(24, 24));
-        for (int i = 1; i <= 6; ++i)
+        // Every button starts plain: after a jump the old own ship's button is still marked, and
+        // the new scenario's own ship is vessel 1.
+        for (int i = 1; i <= 6; ++i) {
             w.cmdVessel[i]->setEnabled(false);
+            w.setVesselButtonOwnShip(i, false);
+        }
 
         for (const ScenarioVessel &sv : scenario.vessels) {
             auto vessel = std::make_unique<clsVessel>();
@@ -63,6 +67,9 @@ void LoadScenario()
             w.cmdVessel[n]->setEnabled(true);
             w.setVesselButtonOwnShip(1, true);
         }
+        // With "CPA info" selected the own ship's button stays disabled, as the option left it.
+        if (w.optCPAInfo->isChecked() && Vessels.Count() > 0)
+            w.cmdVessel[OwnVesselIndex]->setEnabled(false);
 
         if (scenario.ranges) {
             const ScenarioRanges &r = *scenario.ranges;
