@@ -233,6 +233,9 @@ void frmSetTargets::cmdDone_Click()
             DisplayTargetonChart(static_cast<std::int16_t>(i));
         w.cmdVessel[i]->setEnabled(true);
     }
+    // With "CPA info" selected the own ship's button stays disabled, as after a scenario load.
+    if (w.optCPAInfo->isChecked())
+        w.cmdVessel[OwnVesselIndex]->setEnabled(false);
     frmVesselControls::instance().SetVessel(OwnVessel->IntendedCourse(), OwnVessel->IntendedSpeed());
     PositionScreen();
     // The run loop goes on from here, inside this handler, until the next pause.

@@ -7,7 +7,6 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberParse.h"
 #include "platform/WholeNumber.h"
-#include "platform/widgets/KeyAscii.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -162,7 +161,7 @@ bool frmVesselSettings::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || (watched != txtCourse && watched != txtSpeed))
         return QDialog::eventFilter(watched, event);
-    const std::optional<std::int16_t> code = keyAsciiOf(*static_cast<QKeyEvent *>(event));
+    const std::optional<std::int16_t> code = modShoalmarkCommon::KeyAsciiOf(*static_cast<QKeyEvent *>(event));
     if (!code)
         return false;
     std::int16_t keyAscii = *code;

@@ -6,7 +6,6 @@
 #include "platform/Format.h"
 #include "platform/NumberParse.h"
 #include "platform/WholeNumber.h"
-#include "platform/widgets/KeyAscii.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -432,7 +431,7 @@ bool frmManeuver::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    const std::optional<std::int16_t> code = platform::keyAsciiOf(*static_cast<QKeyEvent *>(event));
+    const std::optional<std::int16_t> code = modShoalmarkCommon::KeyAsciiOf(*static_cast<QKeyEvent *>(event));
     if (!code)
         return false;
     std::int16_t keyAscii = *code;

@@ -310,8 +310,9 @@ TEST_F(SetVesselsTest, TheOwnShipStaysWithItsVesselOrIsTheFirstOneLeft)
         if (c.own != 1) {
             radar().optJumpTo->click();
             radar().cmdVessel[c.own]->click();
-            radar().optManeuver->click();
         }
+        // After a jump to C, the buttons give CPA data.
+        (c.own == 3 ? radar().optCPAInfo : radar().optManeuver)->click();
         ASSERT_EQ(OwnVesselIndex, c.own);
         const clsVessel *expected = &Vessels(c.ownWas);
         openPalette();
@@ -320,8 +321,9 @@ TEST_F(SetVesselsTest, TheOwnShipStaysWithItsVesselOrIsTheFirstOneLeft)
         EXPECT_EQ(OwnVessel, expected);
         EXPECT_EQ(OwnVessel, &Vessels(OwnVesselIndex));
         doneAndRunFor(100);
-        // Its button is the own ship's.
+        // Its button is the own ship's, disabled with CPA info selected.
         EXPECT_TRUE(radar().cmdVessel[c.ownAfter]->font().bold());
+        EXPECT_EQ(radar().cmdVessel[c.ownAfter]->isEnabled(), c.own != 3);
         for (int i = 1; i <= 3; ++i) {
             if (i != c.ownAfter) {
                 EXPECT_FALSE(radar().cmdVessel[i]->font().bold()) << i;
