@@ -44,6 +44,14 @@ void DrawTrueViewGrid()
     tv.setWindowTitle(QStringLiteral("True View   Grid=") + platform::signPositionText(spacing) + QStringLiteral(" nm."));
 }
 
+void ClearTrueViewTracks()
+{
+    frmTrueView::instance().picTrueCRT->clear();
+    // The caption still names the grid: it stays on the picture.
+    if (TrueViewGridOn)
+        DrawTrueViewGrid();
+}
+
 void ShowTrueView()
 {
     frmTrueView &tv = frmTrueView::instance();

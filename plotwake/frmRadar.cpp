@@ -457,7 +457,7 @@ void frmRadar::cmdRepeat_Click()
     RestoreStartState();
     DrawRadarScreen(OwnPosition());
     if (TrueViewShown)
-        frmTrueView::instance().picTrueCRT->clear();
+        ClearTrueViewTracks();
     RefreshRadarPicture(TargetSteps::Never);
     SimClock = 0.5;
     lblTime->setText(QStringLiteral("12:00:00"));

@@ -98,6 +98,8 @@ void UpdateVesselMenus();
 void SetTrueViewScale();
 // The grey grid over the whole true view and the grid caption.
 void DrawTrueViewGrid();
+// Clears the true view's tracks for a new start; the grid, when on, is drawn again.
+void ClearTrueViewTracks();
 // Shows or hides the true view. Shown, it sits in the main window's bottom-right corner and is
 // drawn at once without moving any vessel; a pause stays a pause.
 void ShowTrueView();

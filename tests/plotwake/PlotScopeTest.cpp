@@ -329,6 +329,17 @@ TEST_F(PlotScopeTest, TheTrueViewGridCoversThePictureAtTwelveMilesAlsoFarFromThe
     EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleLeft(), position(0).Lon - 12);
     checkGrid(position(0).Lon, position(0).Lat);
 
+    // Repeat starts the tracks again and keeps the grid.
+    tick();
+    const VesselPosition c = position(2);
+    tick();
+    ASSERT_TRUE(SeenPicture(*tv.picTrueCRT).near(QPointF(c.Lon, c.Lat), TrackGrey));
+    const double east = tv.picTrueCRT->scaleLeft() + 12, north = tv.picTrueCRT->scaleTop() - 12;
+    tv.Command1->click();
+    const SeenPicture repeated(*tv.picTrueCRT);
+    EXPECT_FALSE(repeated.near(QPointF(c.Lon, c.Lat), TrackGrey));
+    EXPECT_TRUE(repeated.near(QPointF(east + 5.3, north + 2), PlotGrey, 0));
+
     tv.cmdGrid->click();
     EXPECT_EQ(tv.windowTitle(), QStringLiteral("True View"));
     EXPECT_EQ(SeenPicture(*tv.picTrueCRT).at(QPointF(position(0).Lon + 5.3, position(0).Lat + 2)), Black);
