@@ -1,7 +1,9 @@
 #include "plotwake/frmRadar.h"
 
 #include "plotwake/frmRadarMDI.h"
+#include "plotwake/frmRandom.h"
 #include "plotwake/frmScenarioList.h"
+#include "plotwake/frmSetTargets.h"
 #include "plotwake/frmTrueView.h"
 #include "plotwake/RadarIcons.h"
 #include "plotwake/modRadar.h"
@@ -366,9 +368,19 @@ void frmRadar::cboSetTraffic_Click()
 {
     if (!cboSetTraffic->isEnabled())
         return;
-    // Typed-in and random targets have windows of their own, not built yet.
-    if (cboSetTraffic->currentIndex() == 0)
+    switch (cboSetTraffic->currentIndex()) {
+    case 0:
         platform::showModal(frmScenarioList::instance());
+        break;
+    case 1:
+        platform::showModal(frmSetTargets::instance());
+        break;
+    case 2:
+        platform::showModal(frmRandom::instance());
+        break;
+    default:
+        break;
+    }
 }
 
 void frmRadar::cmdEBL_Click()

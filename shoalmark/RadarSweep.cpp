@@ -76,10 +76,6 @@ void Sweep()
 
         const int outerWidth = ViewMode != 0 ? 10 : 4;
         const int C = roundEven(OwnVessel->ActualCourse());
-        int Q = 0;
-        if (HeadingMode == 3) {
-            Q = wrapDegrees(C - CourseUpReference);
-        }
 
         bool plotNow = false;
         if (PlotOn) {
@@ -118,11 +114,16 @@ void Sweep()
         const double chartLeft = chart.scaleLeft();
         const double chartRight = chartLeft + chart.scaleWidth();
 
-        float E = 0;
-        if (HeadingMode == 2)
-            E = static_cast<float>(361 - C);
-        else if (HeadingMode == 3)
-            E = static_cast<float>(361 - CourseUpReference);
+        // The erase line's start angle in each presentation; it then runs ahead of the beam.
+        auto eraseStart = [C](std::int16_t mode, std::int16_t reference) {
+            if (mode == 2)
+                return 361 - C;
+            if (mode == 3)
+                return 361 - static_cast<int>(reference);
+            return 0;
+        };
+        int eraseBase = eraseStart(HeadingMode, CourseUpReference);
+        float E = static_cast<float>(eraseBase);
         for (int i = 0; i < 5; ++i) {
             E = wrapDegrees(E + 1);
             eraseLine(screen, ownLon, ownLat, E, outerWidth);
@@ -130,11 +131,22 @@ void Sweep()
 
         const std::int64_t t0 = tickCount();
         float b = 0;
-        const bool northUp = HeadingMode != 2 && HeadingMode != 3;
 
         while (b < 360) {
             if (Paused)
                 return;
+
+            // The presentation is read for each beam, so a change takes effect on the next one;
+            // the erase line moves with it and stays just ahead of the beam.
+            const std::int16_t mode = HeadingMode;
+            const std::int16_t reference = CourseUpReference;
+            const bool northUp = mode != 2 && mode != 3;
+            const int Q = mode == 3 ? wrapDegrees(C - reference) : 0;
+            const int base = eraseStart(mode, reference);
+            if (base != eraseBase) {
+                E = wrapDegrees(E + static_cast<float>(base - eraseBase));
+                eraseBase = base;
+            }
 
             bool vesselHit = false;
             int k = 1;
@@ -150,9 +162,9 @@ void Sweep()
                     screen.drawLine(ownLon, ownLat, ownLon + ce / 0.001, ownLat + cn / 0.001, colour::Green);
                 }
             } else {
-                const float sigma = wrapDegrees(HeadingMode == 2 ? b - C : b - CourseUpReference);
+                const float sigma = wrapDegrees(mode == 2 ? b - C : b - reference);
                 LookupSweepPoint(sigma, sn, se);
-                if (HeadingMode == 2) {
+                if (mode == 2) {
                     if (sigma == 0 && HeadingLineOn) {
                         screen.setDrawWidth(1);
                         screen.drawLine(ownLon, ownLat, ownLon, ownLat + R, colour::Green);
@@ -230,15 +242,15 @@ void Sweep()
                 int A = EBLAngle, T = 0;
                 if (northUp)
                     A = EBLAngle + C;
-                else if (HeadingMode == 3)
+                else if (mode == 3)
                     A = EBLAngle + Q;
                 A = wrapDegrees(A);
                 if (northUp)
                     T = A;
-                else if (HeadingMode == 2)
+                else if (mode == 2)
                     T = C + A;
                 else
-                    T = CourseUpReference + A;
+                    T = reference + A;
                 T = wrapDegrees(T);
                 if (T == roundEven(b))
                     DrawBearingLine(static_cast<float>(A), true, false);
@@ -252,7 +264,7 @@ void Sweep()
             if (b == 6 && HeadingLineOn) {
                 if (northUp)
                     DrawBearingLine(OwnVessel->ActualCourse(), true, true);
-                else if (HeadingMode == 2)
+                else if (mode == 2)
                     DrawBearingLine(0, true, true);
             }
 

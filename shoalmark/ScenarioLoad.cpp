@@ -5,9 +5,12 @@
 #include "shoalmark/modShoalmarkLand.h"
 
 #include "common/modShoalmarkCommon.h"
+#include "platform/CaptionText.h"
 #include "platform/Colour.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
+
+#include <cmath>
 
 using namespace platform;
 
@@ -35,8 +38,12 @@ void LoadScenario()
 
         w.imgVRM->setPixmap(w.imgRedLight.pixmap(24, 24));
         w.imgEBL->setPixmap(w.imgRedLight.pixmap(24, 24));
-        for (int i = 1; i <= 6; ++i)
+        // Every button starts plain: after a jump the old own ship's button is still marked, and
+        // the new scenario's own ship is vessel 1.
+        for (int i = 1; i <= 6; ++i) {
             w.cmdVessel[i]->setEnabled(false);
+            w.setVesselButtonOwnShip(i, false);
+        }
 
         for (const ScenarioVessel &sv : scenario.vessels) {
             auto vessel = std::make_unique<clsVessel>();
@@ -60,6 +67,9 @@ void LoadScenario()
             w.cmdVessel[n]->setEnabled(true);
             w.setVesselButtonOwnShip(1, true);
         }
+        // With "CPA info" selected the own ship's button stays disabled, as the option left it.
+        if (w.optCPAInfo->isChecked() && Vessels.Count() > 0)
+            w.cmdVessel[OwnVesselIndex]->setEnabled(false);
 
         if (scenario.ranges) {
             const ScenarioRanges &r = *scenario.ranges;
@@ -118,7 +128,9 @@ void LoadScenario()
         else
             PanChartToCenter();
 
-        w.setWindowTitle(QStringLiteral("Quorvel Tessaran - ") + scenario.description + QStringLiteral(", chart width ")
+        // The description may be of any length; the caption shows its start.
+        w.setWindowTitle(QStringLiteral("Quorvel Tessaran - ") + captionText(scenario.description)
+                         + QStringLiteral(", chart width ")
                          + plainNumberText(ChartWidth) + QStringLiteral(" nmi"));
         w.mnuVesselControls_Click();
         SetEBL(false);
@@ -145,10 +157,13 @@ void SetupRadarScreen()
         const double r = CurrentRange->fRange;
         screen->setScale(screen->scaleLeft(), screen->scaleTop(), 2.1 * r, -2.1 * r);
         screen->clear();
-        w.lblPlot->setPosition(screen->scaleLeft() + screen->scaleWidth() - w.lblPlot->widthInScale(),
-                               screen->scaleTop());
-        w.lblPlotClock->setLeft(screen->scaleLeft() + screen->scaleWidth() - w.lblPlotClock->widthInScale());
-        w.lblCourseSpeed->setTop(screen->scaleTop() + screen->scaleHeight() + w.lblCourseSpeed->heightInScale());
+        // The right-hand readouts keep the margin the left-hand ones have (picScreen_Resize).
+        const double right = screen->scaleLeft() + (1 - frmRadarLand::ReadoutMargin) * screen->scaleWidth();
+        const double margin = std::fabs(frmRadarLand::ReadoutMargin * screen->scaleHeight());
+        w.lblPlot->setPosition(right - w.lblPlot->widthInScale(), screen->scaleTop());
+        w.lblPlotClock->setLeft(right - w.lblPlotClock->widthInScale());
+        w.lblCourseSpeed->setTop(screen->scaleTop() + screen->scaleHeight() + margin
+                                 + w.lblCourseSpeed->heightInScale());
         DrawTicks();
     });
 }

@@ -22,6 +22,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace modShoalmarkLand;
 using namespace platform;
 using modShoalmarkCommon::wrapDegrees;
@@ -113,74 +116,82 @@ void frmRadarLand::buildControls()
         return l;
     });
 
-    // Radar controls.
-    pnlControls1 = newPanel(client, 8300, 9200, 9800, 2100);
-    fraEBLVRM = newFrame(pnlControls1, QStringLiteral("EBL / VRM"), 100, 50, 2900, 1900);
-    cmdEBL = newButton(fraEBLVRM, QStringLiteral("EBL"), 100, 300, 700, 400, QStringLiteral("Electronic Bearing Line On/Off"));
-    imgEBL = newLabel(fraEBLVRM, QString(), 850, 320, 360, 360);
-    cmdEBLCtrClock = newButton(fraEBLVRM, QStringLiteral("<"), 1300, 300, 500, 400);
-    cmdEBLClockwise = newButton(fraEBLVRM, QStringLiteral(">"), 1850, 300, 500, 400);
-    cmdEBLRelative = newButton(fraEBLVRM, QStringLiteral("R/T"), 2400, 300, 400, 400, QStringLiteral("EBL Relative"));
-    cmdVRM = newButton(fraEBLVRM, QStringLiteral("VRM"), 100, 850, 700, 400, QStringLiteral("Variable Range Marker On/Off"));
-    imgVRM = newLabel(fraEBLVRM, QString(), 850, 870, 360, 360);
-    cmdVRMIn = newButton(fraEBLVRM, QStringLiteral("In"), 1300, 850, 500, 400);
-    cmdVRMOut = newButton(fraEBLVRM, QStringLiteral("Out"), 1850, 850, 500, 400);
-    pnlKeysMode = newPanel(fraEBLVRM, 1300, 1380, 1500, 420);
-    newLabel(pnlKeysMode, QStringLiteral("Hold buttons"), 60, 40, 1400, 340);
-    pnlCursorMode = newPanel(fraEBLVRM, 1300, 1380, 1500, 420);
-    newLabel(pnlCursorMode, QStringLiteral("Cursor"), 60, 40, 1400, 340);
+    // The design sizes keep every control of both views in the window at 1024 x 768, the
+    // smallest screen the program runs on: in Chart View the radar is as wide as the radar
+    // controls' panel and the time, scenario, pan and view panels fit under the chart beside it.
+    //
+    // Radar controls: EBL / VRM, Heading and the Rings / Range / Traces column, 50 twips apart;
+    // in Chart View the Vessels frame follows them.
+    pnlControls1 = newPanel(client, 8300, 9200, 7675, 1850);
+    fraEBLVRM = newFrame(pnlControls1, QStringLiteral("EBL / VRM"), 100, 50, 2300, 1650);
+    cmdEBL = newButton(fraEBLVRM, QStringLiteral("EBL"), 75, 270, 570, 360, QStringLiteral("Electronic Bearing Line On/Off"));
+    imgEBL = newLabel(fraEBLVRM, QString(), 665, 270, 360, 360);
+    cmdEBLCtrClock = newButton(fraEBLVRM, QStringLiteral("<"), 1045, 270, 370, 360);
+    cmdEBLClockwise = newButton(fraEBLVRM, QStringLiteral(">"), 1435, 270, 370, 360);
+    cmdEBLRelative = newButton(fraEBLVRM, QStringLiteral("R/T"), 1825, 270, 410, 360, QStringLiteral("EBL Relative"));
+    cmdVRM = newButton(fraEBLVRM, QStringLiteral("VRM"), 75, 690, 570, 360, QStringLiteral("Variable Range Marker On/Off"));
+    imgVRM = newLabel(fraEBLVRM, QString(), 665, 690, 360, 360);
+    cmdVRMIn = newButton(fraEBLVRM, QStringLiteral("In"), 1045, 690, 580, 360);
+    cmdVRMOut = newButton(fraEBLVRM, QStringLiteral("Out"), 1655, 690, 580, 360);
+    pnlKeysMode = newPanel(fraEBLVRM, 985, 1130, 1250, 420);
+    newLabel(pnlKeysMode, QStringLiteral("Hold buttons"), 30, 45, 1190, 330);
+    pnlCursorMode = newPanel(fraEBLVRM, 985, 1130, 1250, 420);
+    newLabel(pnlCursorMode, QStringLiteral("Cursor"), 30, 45, 1190, 330);
     for (QFrame *f : {pnlKeysMode, pnlCursorMode})
         f->setAutoFillBackground(true);
     pnlKeysMode->raise();
-    optKeysMode = newOption(fraEBLVRM, QStringLiteral("Keys"), 100, 1380, 1150, 200);
-    optCursorMode = newOption(fraEBLVRM, QStringLiteral("Cursor"), 100, 1600, 1150, 200);
+    optKeysMode = newOption(fraEBLVRM, QStringLiteral("Keys"), 75, 1110, 900, 240);
+    optCursorMode = newOption(fraEBLVRM, QStringLiteral("Cursor"), 75, 1350, 900, 240);
     optKeysMode->setChecked(true);
     for (auto *img : {imgEBL, imgVRM})
         img->setPixmap(imgRedLight.pixmap(24, 24));
 
-    fraHeading = newFrame(pnlControls1, QStringLiteral("Heading"), 3100, 50, 1300, 1900);
+    fraHeading = newFrame(pnlControls1, QStringLiteral("Heading"), 2450, 50, 1150, 1650);
     const QString headingCaptions[] = {QString(), QStringLiteral("North Up"), QStringLiteral("Heads Up"),
                                        QStringLiteral("Course Up")};
     const QString headingTips[] = {QString(), QStringLiteral("True North at top"),
                                    QStringLiteral("Ship's heading at top, bearings relative"),
                                    QStringLiteral("Ship's heading at top, bearings actual")};
     for (int i = 1; i <= 3; ++i)
-        cmdHeadingMode.set(i, newButton(fraHeading, headingCaptions[i], 100, 300 + (i - 1) * 500, 1100, 420,
+        cmdHeadingMode.set(i, newButton(fraHeading, headingCaptions[i], 50, 270 + (i - 1) * 420, 1050, 360,
                                         headingTips[i]));
 
-    fraRRSHL = newFrame(pnlControls1, QStringLiteral("Rings / SHL"), 4500, 50, 1300, 620);
-    cmdRangeRings = newButton(fraRRSHL, QStringLiteral("Rings"), 60, 250, 580, 330, QStringLiteral("Range Rings On/Off"));
-    cmdSHL = newButton(fraRRSHL, QStringLiteral("SHL"), 660, 250, 580, 330, QStringLiteral("Ships Heading Line"));
-    fraRange = newFrame(pnlControls1, QStringLiteral("Range"), 4500, 690, 1300, 620);
-    cmdRangeDown = newButton(fraRange, QStringLiteral("-"), 60, 250, 580, 330);
-    cmdRangeUp = newButton(fraRange, QStringLiteral("+"), 660, 250, 580, 330);
-    fraPlot = newFrame(pnlControls1, QStringLiteral("Traces"), 4500, 1330, 1300, 620);
-    cmdPlot = newButton(fraPlot, QStringLiteral("Plot"), 60, 250, 580, 330, QStringLiteral("Show target traces On/Off"));
-    cmdFreq = newButton(fraPlot, QStringLiteral("Freq"), 660, 250, 580, 330, QStringLiteral("Set frequency of target traces"));
+    fraRRSHL = newFrame(pnlControls1, QStringLiteral("Rings / SHL"), 3650, 50, 1200, 540);
+    cmdRangeRings = newButton(fraRRSHL, QStringLiteral("Rings"), 30, 210, 580, 300, QStringLiteral("Range Rings On/Off"));
+    cmdSHL = newButton(fraRRSHL, QStringLiteral("SHL"), 630, 210, 540, 300, QStringLiteral("Ships Heading Line"));
+    fraRange = newFrame(pnlControls1, QStringLiteral("Range"), 3650, 605, 1200, 540);
+    cmdRangeDown = newButton(fraRange, QStringLiteral("-"), 30, 210, 580, 300);
+    cmdRangeUp = newButton(fraRange, QStringLiteral("+"), 630, 210, 540, 300);
+    fraPlot = newFrame(pnlControls1, QStringLiteral("Traces"), 3650, 1160, 1200, 540);
+    cmdPlot = newButton(fraPlot, QStringLiteral("Plot"), 30, 210, 580, 300, QStringLiteral("Show target traces On/Off"));
+    cmdFreq = newButton(fraPlot, QStringLiteral("Freq"), 630, 210, 540, 300, QStringLiteral("Set frequency of target traces"));
 
-    fraVessels = newFrame(pnlControls1, QStringLiteral("Vessels"), 5900, 50, 3750, 1900);
-    cmdSetVessels = newButton(fraVessels, QStringLiteral("Set Vessels"), 100, 280, 1700, 400);
-    cmdIdentify = newButton(fraVessels, QStringLiteral("Identify"), 1900, 280, 1700, 400,
+    // Vessels: two rows of three vessel buttons, the three options beside them.
+    fraVessels = newFrame(pnlControls1, QStringLiteral("Vessels"), 4950, 50, 2625, 1650);
+    cmdSetVessels = newButton(fraVessels, QStringLiteral("Set Vessels"), 75, 270, 1230, 360);
+    cmdIdentify = newButton(fraVessels, QStringLiteral("Identify"), 1345, 270, 1200, 360,
                          QStringLiteral("Letters identify targets for one sweep"));
     for (int i = 1; i <= 6; ++i) {
-        cmdVessel.set(i, newButton(fraVessels, QString(QChar(64 + i)), 100 + (i - 1) * 590, 800, 530, 420));
+        const int column = (i - 1) % 3, row = (i - 1) / 3;
+        cmdVessel.set(i, newButton(fraVessels, QString(QChar(64 + i)), 75 + column * 430, 700 + row * 430, 400, 390));
         cmdVessel[i]->setEnabled(false);
     }
-    optManeuver = newOption(fraVessels, QStringLiteral("Maneuver"), 100, 1350, 1350, 400);
-    optCPAInfo = newOption(fraVessels, QStringLiteral("CPA info"), 1450, 1350, 1200, 400);
-    optJumpTo = newOption(fraVessels, QStringLiteral("Jump To"), 2650, 1350, 1050, 400);
+    optManeuver = newOption(fraVessels, QStringLiteral("Maneuver"), 1370, 690, 1230, 270);
+    optCPAInfo = newOption(fraVessels, QStringLiteral("CPA info"), 1370, 970, 1230, 270);
+    optJumpTo = newOption(fraVessels, QStringLiteral("Jump To"), 1370, 1250, 1230, 270);
     optManeuver->setChecked(true);
 
-    // Time and scenario.
-    pnlControls2 = newPanel(client, 1600, 9200, 5800, 1800);   // Chart View: its two frames and a margin
-    fraTime = newFrame(pnlControls2, QString(), 100, 50, 5600, 850);
-    Label1 = newLabel(fraTime, QStringLiteral("Time Factor"), 100, 120, 1300, 300);
+    // Time and scenario: the time factor, Pause and Repeat above each other, and the clock; the
+    // scenario list over the whole frame, wide enough for the shipped titles, its buttons below.
+    pnlControls2 = newPanel(client, 1500, 9200, 3755, 2250);   // Chart View: its two frames and a margin
+    fraTime = newFrame(pnlControls2, QString(), 100, 50, 3555, 1000);
+    Label1 = newLabel(fraTime, QStringLiteral("Time Factor"), 75, 120, 1080, 300);
     cboTimefactor = new QComboBox(fraTime);
-    setGeometryTw(cboTimefactor, 100, 420, 1100, 360);
+    setGeometryTw(cboTimefactor, 75, 450, 1000, 360);
     cboTimefactor->setToolTip(QStringLiteral("Increase/decrease time lapse"));
-    cmdPause = newButton(fraTime, QStringLiteral("Pause"), 1250, 250, 1200, 450, QStringLiteral("Pauses movement at end of radar sweep"));
-    cmdRepeat = newButton(fraTime, QStringLiteral("Repeat"), 2550, 250, 1200, 450, QStringLiteral("Switch to Chart View and Restart scenario"));
-    lblClock = newLabel(fraTime, QStringLiteral("12:00:00"), 3900, 250, 1600, 450);
+    cmdPause = newButton(fraTime, QStringLiteral("Pause"), 1170, 100, 1040, 380, QStringLiteral("Pauses movement at end of radar sweep"));
+    cmdRepeat = newButton(fraTime, QStringLiteral("Repeat"), 1170, 520, 1040, 380, QStringLiteral("Switch to Chart View and Restart scenario"));
+    lblClock = newLabel(fraTime, QStringLiteral("12:00:00"), 2230, 275, 1280, 450);
     lblClock->setAlignment(Qt::AlignCenter);
     QFont clockFont = lblClock->font();
     clockFont.setPointSize(clockFont.pointSize() + 4);
@@ -188,43 +199,43 @@ void frmRadarLand::buildControls()
     lblClock->setFont(clockFont);
     setButtonColour(cmdPause, PauseColour);
 
-    fraScenario = newFrame(pnlControls2, QStringLiteral("Select Active Scenario"), 100, 950, 5600, 850);
-    cmdLoadScenario = newButton(fraScenario, QStringLiteral("Load Scenario"), 100, 300, 1600, 420,
-                             QStringLiteral("Loads scenario selected in the list below"));
+    fraScenario = newFrame(pnlControls2, QStringLiteral("Select Active Scenario"), 100, 1050, 3555, 1150);
     cboScenario = new QComboBox(fraScenario);
-    setGeometryTw(cboScenario, 1800, 320, 2450, 380);
-    cmdDiscussion = newButton(fraScenario, QStringLiteral("Discussion"), 4300, 300, 1200, 420,
+    setGeometryTw(cboScenario, 75, 270, 3405, 360);
+    cmdLoadScenario = newButton(fraScenario, QStringLiteral("Load Scenario"), 75, 690, 1665, 380,
+                             QStringLiteral("Loads scenario selected in the list below"));
+    cmdDiscussion = newButton(fraScenario, QStringLiteral("Discussion"), 1815, 690, 1665, 380,
                            QStringLiteral("Information about chart scenario"));
 
     // Pan and view.
-    pnlPan = newPanel(client, 100, 9200, 1400, 1900);
-    Label3 = newLabel(pnlPan, QStringLiteral("Pan or Center"), 60, 40, 1300, 260);
+    pnlPan = newPanel(client, 100, 9200, 1300, 2250);
+    Label3 = newLabel(pnlPan, QStringLiteral("Pan or Center"), 30, 60, 1240, 280);
     Label3->setAlignment(Qt::AlignCenter);
-    cmdUp = newButton(pnlPan, QString(), 500, 330, 400, 400);
-    cmdLeft = newButton(pnlPan, QString(), 100, 750, 400, 400);
-    cmdCenter = newButton(pnlPan, QString(), 500, 750, 400, 400);
-    cmdRight = newButton(pnlPan, QString(), 900, 750, 400, 400);
-    cmdDown = newButton(pnlPan, QString(), 500, 1170, 400, 400);
+    cmdUp = newButton(pnlPan, QString(), 470, 420, 360, 360);
+    cmdLeft = newButton(pnlPan, QString(), 110, 780, 360, 360);
+    cmdCenter = newButton(pnlPan, QString(), 470, 780, 360, 360);
+    cmdRight = newButton(pnlPan, QString(), 830, 780, 360, 360);
+    cmdDown = newButton(pnlPan, QString(), 470, 1140, 360, 360);
     cmdUp->setIcon(landicons::arrow(0));
     cmdRight->setIcon(landicons::arrow(90));
     cmdDown->setIcon(landicons::arrow(180));
     cmdLeft->setIcon(landicons::arrow(270));
     cmdCenter->setIcon(landicons::centre());
 
-    pnlView = newPanel(client, 7500, 9200, 1500, 1900);
-    fraView = newFrame(pnlView, QString(), 100, 50, 1300, 1750);
-    cmdChangeMode = newButton(fraView, QString(), 100, 150, 520, 520);
-    cmdChartScan = newButton(fraView, QString(), 680, 150, 520, 520, QStringLiteral("show/hide radar scan on chart"));
-    cmdCharts = newButton(fraView, QString(), 100, 800, 520, 520);
-    cmdTutorial = newButton(fraView, QString(), 680, 800, 520, 520);
+    pnlView = newPanel(client, 5355, 9200, 1350, 2250);
+    fraView = newFrame(pnlView, QString(), 100, 50, 1150, 1250);
+    cmdChangeMode = newButton(fraView, QString(), 75, 150, 450, 450);
+    cmdChartScan = newButton(fraView, QString(), 625, 150, 450, 450, QStringLiteral("show/hide radar scan on chart"));
+    cmdCharts = newButton(fraView, QString(), 75, 675, 450, 450);
+    cmdTutorial = newButton(fraView, QString(), 625, 675, 450, 450);
     cmdChangeMode->setIcon(imgRadarView);
     cmdChartScan->setIcon(imgScanOn);
     cmdCharts->setIcon(landicons::chartsHelp());
     cmdTutorial->setIcon(landicons::tutorial());
     for (auto *b : {cmdChangeMode, cmdChartScan, cmdCharts, cmdTutorial})
-        b->setIconSize(QSize(28, 28));
+        b->setIconSize(QSize(24, 24));
     for (auto *b : {cmdUp, cmdDown, cmdLeft, cmdRight, cmdCenter})
-        b->setIconSize(QSize(20, 20));
+        b->setIconSize(QSize(18, 18));
 }
 
 void frmRadarLand::buildMenus()
@@ -305,7 +316,7 @@ void frmRadarLand::Form_Load()
     Form_Resize();   // the frame takes the window's size now, before a scenario pans the chart in it
     SavedControlsWidth = platform::toInt16(widthTw(pnlControls1));
     cmdChangeMode->setIcon(imgRadarView);
-    picChart->move(0, 0);
+    setChartPlaceTw(0, 0);
 
     const struct { const char *text; int factor; } factors[] = {
         {"x 1", 1}, {"x 2", 2}, {"x 3", 3}, {"x 4", 4}, {"x 5", 5}, {"x 10", 10},
@@ -427,16 +438,23 @@ void frmRadarLand::setButtonColour(QPushButton *button, ColourValue colour)
 void frmRadarLand::mnuVesselControls_Click()
 {
     frmVesselControls &controls = frmVesselControls::instance();
-    if (controls.isVisible())
+    // A load during start-up comes before the main window is shown; the steering window then
+    // waits for it (ShowSimulation shows both).
+    if (controls.isVisible() || !isVisible())
         return;
     // Owned by the main window, so it stays above it.
     setOwner(controls, *this);
     controls.show();
+    // Its frame is known once it is shown.
+    if (!controls.Placed)
+        controls.PlaceAtMainWindow();
 }
 
 void frmRadarLand::SetupCHARTVIEW()
 {
     ViewMode = 0;
+    // The echo width belongs to the view, however it was chosen (button, menu, Repeat).
+    RadarScale = 1.0f;
     LayoutForView();
     DisplayMyPositionOnChart();
 }
@@ -444,7 +462,23 @@ void frmRadarLand::SetupCHARTVIEW()
 void frmRadarLand::SetupSCREENVIEW()
 {
     ViewMode = 1;
+    RadarScale = 2.0f;
     LayoutForView();
+}
+
+QPointF frmRadarLand::chartPlaceTw() const
+{
+    // Moved by other means since it was placed here: its place as it now stands.
+    if (picChart->pos() != m_chartPlacePixels)
+        return QPointF(leftTw(picChart), topTw(picChart));
+    return m_chartPlaceTw;
+}
+
+void frmRadarLand::setChartPlaceTw(double left, double top)
+{
+    m_chartPlaceTw = QPointF(left, top);
+    m_chartPlacePixels = QPoint(twipsToPixels(left), twipsToPixels(top));
+    picChart->move(m_chartPlacePixels);
 }
 
 void frmRadarLand::mnuChartMode_Click()
@@ -591,8 +625,12 @@ void frmRadarLand::picScreen_Resize()
     const double left = picScreen->scaleLeft(), width = picScreen->scaleWidth();
     const double top = picScreen->scaleTop(), height = picScreen->scaleHeight();
     for (SurfaceLabel *l : {lblRadarMode, lblRange, lblRR})
-        l->setLeft(left + 0.015 * width);
-    lblEBL->setPosition(left + 0.015 * width, top + 0.90 * height);
-    lblVRM->setPosition(left + 0.015 * width, top + 0.95 * height);
-    lblCourseSpeed->setPosition(left + width - lblCourseSpeed->widthInScale(), top + 0.95 * height);
+        l->setLeft(left + ReadoutMargin * width);
+    lblEBL->setPosition(left + ReadoutMargin * width, top + 0.90 * height);
+    lblVRM->setPosition(left + ReadoutMargin * width, top + 0.95 * height);
+    // Flush right, as far in from the right edge as the others from the left; on a small screen
+    // the two lines would reach past the bottom at 0.95, so they rise to stay inside.
+    const double bottomMost = top + height + std::fabs(ReadoutMargin * height) + lblCourseSpeed->heightInScale();
+    lblCourseSpeed->setPosition(left + (1 - ReadoutMargin) * width - lblCourseSpeed->widthInScale(),
+                                std::max(top + 0.95 * height, bottomMost));
 }

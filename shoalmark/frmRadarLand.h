@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,6 +134,14 @@ public:
 
     // The moment of the last pause.
     double PauseStart = 0.0;
+
+    // The readouts on the radar screen keep this share of its size from its edges.
+    static constexpr double ReadoutMargin = 0.015;
+
+    // The chart's place inside its frame (left, top), kept in twips so that pan steps of 100
+    // twips add up exactly; the picture itself moves to the nearest pixel.
+    QPointF chartPlaceTw() const;
+    void setChartPlaceTw(double left, double top);
 
     // Element i of the label group lblVessel (1 to 6), loaded on first use; element 1 always exists.
     platform::SurfaceLabel *loadVesselLabel(int index);
@@ -285,5 +295,8 @@ private:
     void LayoutForView();
     QSizeF clientSizeTw() const;
     // The press of an EBL or VRM hold button: repeats the action while held, when switched on.
-    void startHold(bool on, std::int32_t action);
+    void startHold(QPushButton *button, bool on, std::int32_t action);
+
+    QPointF m_chartPlaceTw;
+    QPoint m_chartPlacePixels;
 };

@@ -235,20 +235,23 @@ void frmRadarLand::cmdVRM_Click()
     picScreen->setFocus();
 }
 
-void frmRadarLand::startHold(bool on, std::int32_t action)
+void frmRadarLand::startHold(QPushButton *button, bool on, std::int32_t action)
 {
     if (on) {
         HoldTicks = 0;
         HoldAction = action;
         tmrUtility.start();
     }
-    picScreen->setFocus();
+    // A button held from the keyboard has the focus, and losing it would release the button at
+    // once: it keeps the focus until the key is released, whose handler gives it to the screen.
+    if (!button->hasFocus())
+        picScreen->setFocus();
 }
 
-void frmRadarLand::cmdEBLClockwise_MouseDown() { startHold(EBLOn, HoldEBLClockwise); }
-void frmRadarLand::cmdEBLCtrClock_MouseDown() { startHold(EBLOn, HoldEBLCounterClockwise); }
-void frmRadarLand::cmdVRMIn_MouseDown() { startHold(VRMOn, HoldVRMIn); }
-void frmRadarLand::cmdVRMOut_MouseDown() { startHold(VRMOn, HoldVRMOut); }
+void frmRadarLand::cmdEBLClockwise_MouseDown() { startHold(cmdEBLClockwise, EBLOn, HoldEBLClockwise); }
+void frmRadarLand::cmdEBLCtrClock_MouseDown() { startHold(cmdEBLCtrClock, EBLOn, HoldEBLCounterClockwise); }
+void frmRadarLand::cmdVRMIn_MouseDown() { startHold(cmdVRMIn, VRMOn, HoldVRMIn); }
+void frmRadarLand::cmdVRMOut_MouseDown() { startHold(cmdVRMOut, VRMOn, HoldVRMOut); }
 
 void frmRadarLand::cmdEBL_MouseUp()
 {
@@ -483,29 +486,23 @@ void frmRadarLand::tmrUtility_Timer()
         DrawEBL(false);
         break;
     case HoldPanDown:
-        if (std::fabs(topTw(picChart)) <= heightTw(picChart) - heightTw(picFrame))
-            setTopTw(picChart, topTw(picChart) - 100);
-        else
-            beep();
-        break;
     case HoldPanUp:
-        if (topTw(picChart) < -100)
-            setTopTw(picChart, topTw(picChart) + 100);
-        else
-            beep();
-        break;
     case HoldPanLeft:
-        if (leftTw(picChart) < -100)
-            setLeftTw(picChart, leftTw(picChart) + 100);
+    case HoldPanRight: {
+        const QPointF at = chartPlaceTw();
+        const double left = at.x(), top = at.y();
+        if (HoldAction == HoldPanDown && std::fabs(top) <= heightTw(picChart) - heightTw(picFrame))
+            setChartPlaceTw(left, top - 100);
+        else if (HoldAction == HoldPanUp && top < -100)
+            setChartPlaceTw(left, top + 100);
+        else if (HoldAction == HoldPanLeft && left < -100)
+            setChartPlaceTw(left + 100, top);
+        else if (HoldAction == HoldPanRight && std::fabs(left) <= widthTw(picChart) - widthTw(picFrame))
+            setChartPlaceTw(left - 100, top);
         else
             beep();
         break;
-    case HoldPanRight:
-        if (std::fabs(leftTw(picChart)) <= widthTw(picChart) - widthTw(picFrame))
-            setLeftTw(picChart, leftTw(picChart) - 100);
-        else
-            beep();
-        break;
+    }
     default:
         break;
     }

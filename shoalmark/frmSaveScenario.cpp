@@ -15,7 +15,11 @@
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/WidgetTwips.h"
 
+#include <QFile>
+#include <QSaveFile>
+
 #include <cmath>
+#include <limits>
 
 using namespace modShoalmarkLand;
 using namespace platform;
@@ -24,6 +28,49 @@ namespace {
 const QString CantSave = QStringLiteral("Can't save scenario yet");
 constexpr double RowTop = 3300;   // twips
 constexpr double RowHeight = 285;
+
+// A box's value as the scenario reader will read it back: the text as written (a "," becomes
+// "."), its leading number.
+double writtenValue(const QLineEdit *box)
+{
+    return leadingNumber(USSingle(box->text()));
+}
+
+// The reader refuses a coordinate that a Single cannot hold.
+bool fitsASingle(double value)
+{
+    return std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
+// A file as it stood before the save, so that a failed save can put it back.
+struct FileBefore {
+    QString path;
+    bool existed = false;
+    QByteArray bytes;
+
+    explicit FileBefore(const QString &p) : path(p)
+    {
+        QFile f(path);
+        existed = f.exists();
+        if (existed && f.open(QIODevice::ReadOnly))
+            bytes = f.readAll();
+    }
+
+    // Puts the file back as it was (removes it when it did not exist); false when that failed.
+    bool restore() const
+    {
+        if (!existed)
+            return !QFile::exists(path) || QFile::remove(path);
+        QSaveFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+    }
+};
+
+// The file's name as the messages show it.
+QString shownName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
 } // namespace
 
 frmSaveScenario::frmSaveScenario()
@@ -129,30 +176,54 @@ void frmSaveScenario::cmdOK_Click()
         refuse(QStringLiteral("Enter a filename without a folder"), txtFilename);
         return;
     }
+    // A scenario's discussion is named after the scenario's name up to its first ".", so a name
+    // with a "." would write (and later remove) another scenario's discussion.
+    if (name.contains(u'.')) {
+        refuse(QStringLiteral("Enter a filename without \".\""), txtFilename);
+        return;
+    }
 
+    // Each value is checked as typed, and as the file will be read back by the scenario
+    // reader's rules, so that whatever is saved can be loaded again.
     const int rows = rowCount();
     for (int i = 1; i <= rows; ++i) {
         const double course = roundHalfEven(leadingNumber(txtCourse[i]->text()));
-        if (!(course >= 0 && course <= 359)) {
+        const double writtenCourse = roundHalfEven(writtenValue(txtCourse[i]));
+        if (!(course >= 0 && course <= 359) || !(writtenCourse >= 0 && writtenCourse <= MaxScenarioCourse)) {
             refuse(QStringLiteral("Invalid course for vessel ") + lblVessel[i]->text(), txtCourse[i]);
             return;
         }
         const double speed = leadingNumber(txtSpeed[i]->text());
-        if (!(speed >= 0 && speed <= 99)) {
+        const double writtenSpeed = writtenValue(txtSpeed[i]);
+        if (!(speed >= 0 && speed <= 99) || !(writtenSpeed >= 0 && writtenSpeed < SpeedLimit)) {
             refuse(QStringLiteral("Invalid speed for vessel ") + lblVessel[i]->text(), txtCourse[i]);
+            return;
+        }
+        if (!fitsASingle(writtenValue(txtLon[i]))) {
+            refuse(QStringLiteral("Invalid east coordinate for vessel ") + lblVessel[i]->text(), txtLon[i]);
+            return;
+        }
+        if (!fitsASingle(writtenValue(txtLat[i]))) {
+            refuse(QStringLiteral("Invalid north coordinate for vessel ") + lblVessel[i]->text(), txtLat[i]);
             return;
         }
     }
 
     const QString folder = modShoalmarkCommon::AppFolder();
-    const QString scenarioName = name + QStringLiteral(".tsd");
-    if (fileExists(folder, scenarioName)) {
+    // An existing file is found without regard to case, and it is that file which is replaced,
+    // so that the list never shows two files of one name.
+    const std::optional<QString> existing = findFile(folder, name + QStringLiteral(".tsd"));
+    if (existing) {
         const MsgResult answer =
             msgBox(QStringLiteral("File name ") + name + QStringLiteral(" already exists. Do you want to overwrite it?"),
                    MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Quorvel Tessaran"));
         if (answer == MsgResult::No)
             return;
     }
+    const QString scenarioPath = existing.value_or(joinPath(folder, name + QStringLiteral(".tsd")));
+    const QString scenarioName = shownName(scenarioPath);
+    const QString discussionName = DiscussionFileName(scenarioName);
+    const QString discussionPath = findFile(folder, discussionName).value_or(joinPath(folder, discussionName));
 
     // The offered ranges: the first enabled scale and the unbroken run of enabled ones after it.
     frmRadarLand &main = frmRadarLand::instance();
@@ -177,18 +248,28 @@ void frmSaveScenario::cmdOK_Click()
         const double size = i <= Vessels.Count() ? Vessels(i).VesselType() : 0.0;
         vesselRows.push_back({txtLon[i]->text(), txtLat[i]->text(), txtCourse[i]->text(), txtSpeed[i]->text(), size});
     }
+    // The discussion text as typed, followed by CR LF.
+    QString discussion = txtDiscussion->toPlainText();
+    discussion.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 
+    // Both files or neither: when the discussion cannot be written, the scenario file is put
+    // back as it was. Each write on its own replaces its file whole or not at all.
+    const FileBefore scenarioBefore(scenarioPath);
+    QString failed = scenarioPath;
     try {
-        writeTextFile(folder + scenarioName,
+        writeTextFile(scenarioPath,
                       ScenarioFileLines(txtDescription->text(), ChartFile, ChartRefX, ChartRefY, ChartWidth, vesselRows,
                                         lowest, highest, CurrentRange ? CurrentRange->fRange : 0.0f));
-        // The discussion text as typed, followed by CR LF.
-        QString discussion = txtDiscussion->toPlainText();
-        discussion.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        writeTextFile(folder + DiscussionFileName(scenarioName), discussion.split(QLatin1Char('\n')));
+        failed = discussionPath;
+        writeTextFile(discussionPath, discussion.split(QLatin1Char('\n')));
     } catch (const RuntimeError &e) {
-        // Nothing is half written; the dialog stays open so that nothing typed is lost.
-        msgBox(e.description(), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Can't save scenario"));
+        const bool putBack = failed != discussionPath || scenarioBefore.restore();
+        const QString text = QStringLiteral("Could not write ") + shownName(failed) + QStringLiteral(": ")
+                             + e.description() + QStringLiteral(". ")
+                             + (putBack ? QStringLiteral("Nothing was saved.")
+                                        : scenarioName + QStringLiteral(" could not be put back as it was."));
+        // The dialog stays open so that nothing typed is lost.
+        msgBox(text, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Can't save scenario"));
         return;
     }
 
@@ -196,6 +277,12 @@ void frmSaveScenario::cmdOK_Click()
     ScenarioFile = scenarioName;
     LoadScenario();
     unload();
+}
+
+void frmSaveScenario::reject()
+{
+    // Escape and the window's close button cancel, as the Cancel button does.
+    cmdCancel_Click();
 }
 
 void frmSaveScenario::cmdCancel_Click()

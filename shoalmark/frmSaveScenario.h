@@ -19,6 +19,8 @@ public:
 
     void cmdOK_Click();
     void cmdCancel_Click();
+    // Closing by Escape or by the window's close button.
+    void reject() override;
 
     // Loads row i (2 to 6) of the vessel rows, 1.2 label heights below row i - 1; row 1 exists
     // from the start. Returns whether the row is now loaded.

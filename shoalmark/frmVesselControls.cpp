@@ -35,18 +35,22 @@ frmVesselControls::frmVesselControls()
     cmdSpeedMinus1 = new QPushButton(this);
     cmdSpeedPlus1 = new QPushButton(this);
     cmdSpeedPlus5 = new QPushButton(this);
-    grid->addWidget(courseCaption, 0, 0, 1, 5, Qt::AlignCenter);
-    grid->addWidget(cmdCourseMinus10, 1, 0);
-    grid->addWidget(cmdCourseMinus1, 1, 1);
-    grid->addWidget(lblCourse, 1, 2);
-    grid->addWidget(cmdCoursePlus1, 1, 3);
-    grid->addWidget(cmdCoursePlus10, 1, 4);
-    grid->addWidget(speedCaption, 2, 0, 1, 5, Qt::AlignCenter);
-    grid->addWidget(cmdSpeedMinus5, 3, 0);
-    grid->addWidget(cmdSpeedMinus1, 3, 1);
-    grid->addWidget(lblSpeed, 3, 2);
-    grid->addWidget(cmdSpeedPlus1, 3, 3);
-    grid->addWidget(cmdSpeedPlus5, 3, 4);
+    // One row for each order, its caption first: the window stays low enough to sit in the
+    // main window's corner below the radar controls, even on the smallest screen.
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(courseCaption, 0, 0);
+    grid->addWidget(cmdCourseMinus10, 0, 1);
+    grid->addWidget(cmdCourseMinus1, 0, 2);
+    grid->addWidget(lblCourse, 0, 3);
+    grid->addWidget(cmdCoursePlus1, 0, 4);
+    grid->addWidget(cmdCoursePlus10, 0, 5);
+    grid->addWidget(speedCaption, 1, 0);
+    grid->addWidget(cmdSpeedMinus5, 1, 1);
+    grid->addWidget(cmdSpeedMinus1, 1, 2);
+    grid->addWidget(lblSpeed, 1, 3);
+    grid->addWidget(cmdSpeedPlus1, 1, 4);
+    grid->addWidget(cmdSpeedPlus5, 1, 5);
 
     const struct { QPushButton *button; void (frmVesselControls::*handler)(); } buttons[] = {
         {cmdCourseMinus10, &frmVesselControls::cmdCourseMinus10_Click},
@@ -66,7 +70,6 @@ frmVesselControls::frmVesselControls()
 
 void frmVesselControls::Form_Load()
 {
-    const frmRadarLand &main = frmRadarLand::instance();
     // The captions first, so that the window has its final size when it is placed.
     cmdCourseMinus10->setText(QStringLiteral("-10"));
     cmdCourseMinus1->setText(QStringLiteral("-1"));
@@ -76,20 +79,32 @@ void frmVesselControls::Form_Load()
     cmdSpeedMinus1->setText(QStringLiteral("-1 kt"));
     cmdSpeedPlus1->setText(QStringLiteral("+1 kt"));
     cmdSpeedPlus5->setText(QStringLiteral("+5 kt"));
+    // Buttons as wide as their captions: the window sits over the main window's corner and
+    // should cover as little of it as it can (a push button is otherwise at least 80 pixels).
     ensurePolished();
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 4 * b->fontMetrics().averageCharWidth());
     if (layout())
         layout()->activate();
     adjustSize();
-    const QRect mainFrame = main.frameGeometry();
-    const int clientWidth = main.width();
-    move(mainFrame.left() + clientWidth - frameGeometry().width(),
-         mainFrame.top() + mainFrame.height() - frameGeometry().height());
+    // Loaded by the first scenario load, before the main window is shown: it is placed when it
+    // first shows with the main window (mnuVesselControls_Click), when both frames are known.
     if (OwnVessel) {
         OrderedCourse = platform::toInt16(OwnVessel->ActualCourse());
         OrderedSpeed = OwnVessel->ActualSpeed();
     }
     lblCourse->setText(platform::formatNumber(OrderedCourse, QStringLiteral("000")));
     lblSpeed->setText(platform::formatNumber(OrderedSpeed, QStringLiteral("0.0")) + QStringLiteral(" kt"));
+}
+
+void frmVesselControls::PlaceAtMainWindow()
+{
+    const frmRadarLand &main = frmRadarLand::instance();
+    const QRect mainFrame = main.frameGeometry();
+    const int clientWidth = main.width();
+    move(mainFrame.left() + clientWidth - frameGeometry().width(),
+         mainFrame.top() + mainFrame.height() - frameGeometry().height());
+    Placed = true;
 }
 
 void frmVesselControls::SetVessel(std::int16_t iCourse, float fSpeed)

@@ -18,6 +18,9 @@ public:
 
     // Shows the orders this window steers from.
     void SetVessel(std::int16_t iCourse, float fSpeed);
+    // Right edge at the main window's client width, bottom at its frame's bottom.
+    void PlaceAtMainWindow();
+    bool Placed = false;
 
     // The steering buttons: each changes the order this window last gave or was told about and
     // gives it to the own ship, which turns and changes speed step by step.

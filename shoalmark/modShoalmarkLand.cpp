@@ -74,7 +74,9 @@ void ReportFatalError(const QString &errorText, const QString &place, const QStr
 
 void ReadBlips()
 {
-    const BlipSettings blips = ReadBlipsFile(AppFolder() + QStringLiteral("blips.txt"));
+    // The file the case-insensitive lookup finds, as Main's test for it does.
+    const QString name = QStringLiteral("blips.txt");
+    const BlipSettings blips = ReadBlipsFile(findFile(AppFolder(), name).value_or(AppFolder() + name));
     BlipExtent = blips.extent;
     BlipWidth = blips.width;
     BlipChartScale = blips.chartScale;
@@ -139,6 +141,9 @@ void LoadSimulation(const QString &scenarioFile)
 void ShowSimulation()
 {
     main().show();
+    // The steering window shows with the main window; the keyboard stays with the main window.
+    main().mnuVesselControls_Click();
+    main().activateWindow();
     for (int i = 1; i <= Vessels.Count(); ++i)
         if (i != OwnVesselIndex)
             DisplayTargetonChart(static_cast<std::int16_t>(i));
@@ -236,12 +241,12 @@ void PanChartToPosition(float x, float y)
     trapErrors("PanChartToPosition", [x, y] {
         frmRadarLand &w = main();
         DrawingSurface *chart = w.picChart;
-        chart->move(0, 0);
+        w.setChartPlaceTw(0, 0);
         const double fx = (x - chart->scaleLeft()) / chart->scaleWidth();
-        setLeftTw(chart, -widthTw(chart) * fx + 0.5 * widthTw(w.picFrame));
+        const double left = -widthTw(chart) * fx + 0.5 * widthTw(w.picFrame);
         const double fy = std::fabs((chart->scaleTop() - y) / chart->scaleHeight());
-        setTopTw(chart, -(heightTw(chart) * fy));
-        setTopTw(chart, 0.5 * heightTw(w.picFrame) + topTw(chart));
+        const double top = -(heightTw(chart) * fy);
+        w.setChartPlaceTw(left, 0.5 * heightTw(w.picFrame) + top);
     });
 }
 
@@ -249,9 +254,8 @@ void PanChartToCenter()
 {
     trapErrors("PanChartToCenter", [] {
         frmRadarLand &w = main();
-        w.picChart->move(0, 0);
-        setLeftTw(w.picChart, -widthTw(w.picChart) / 2 + widthTw(w.picFrame) / 2);
-        setTopTw(w.picChart, -heightTw(w.picFrame) / 2);
+        w.setChartPlaceTw(0, 0);
+        w.setChartPlaceTw(-widthTw(w.picChart) / 2 + widthTw(w.picFrame) / 2, -heightTw(w.picFrame) / 2);
     });
 }
 

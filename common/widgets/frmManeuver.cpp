@@ -30,22 +30,6 @@ QLabel *valueLabel(QWidget *parent)
     return l;
 }
 
-// The key code a key press gives the box's KeyPress handler; nothing for keys that give none
-// (arrows, Delete, Tab: they move or edit without typing).
-std::optional<std::int16_t> keyAsciiOf(const QKeyEvent &key)
-{
-    if (key.key() == Qt::Key_Backspace)
-        return std::int16_t{8};
-    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Delete)
-        return std::nullopt;
-    const QString text = key.text();
-    if (text.isEmpty())
-        return std::nullopt;
-    const char16_t c = text.at(0).unicode();
-    // Anything beyond plain characters is no digit, sign or point: the filter drops it.
-    return static_cast<std::int16_t>(c < 128 ? c : 0);
-}
-
 } // namespace
 
 void frmManeuver::setProgram(Program *program)
@@ -447,7 +431,7 @@ bool frmManeuver::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    const std::optional<std::int16_t> code = keyAsciiOf(*static_cast<QKeyEvent *>(event));
+    const std::optional<std::int16_t> code = modShoalmarkCommon::KeyAsciiOf(*static_cast<QKeyEvent *>(event));
     if (!code)
         return false;
     std::int16_t keyAscii = *code;

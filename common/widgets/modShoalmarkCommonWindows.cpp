@@ -1,6 +1,7 @@
 #include "common/widgets/modShoalmarkCommonWindows.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
@@ -18,6 +19,19 @@ std::int16_t FilterNumericKey(std::int16_t keyAscii, const QLineEdit &box, bool 
     if (keyAscii == '.')
         return (pointAllowed && !box.text().contains(QLatin1Char('.'))) ? keyAscii : 0;
     return 0;
+}
+
+std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent &key)
+{
+    if (key.key() == Qt::Key_Backspace)
+        return std::int16_t{8};
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Delete)
+        return std::nullopt;
+    const QString text = key.text();
+    if (text.isEmpty())
+        return std::nullopt;
+    const char16_t c = text.at(0).unicode();
+    return static_cast<std::int16_t>(c < 128 ? c : 0);
 }
 
 void CenterForm(QWidget &window)

@@ -2,7 +2,9 @@
 // The window helpers of the geometry group: they need Qt Widgets, the geometry does not.
 
 #include <cstdint>
+#include <optional>
 
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -10,6 +12,10 @@ namespace modShoalmarkCommon {
 
 // The keystroke filter of numeric text boxes: the key code to let through, or 0 to drop it.
 std::int16_t FilterNumericKey(std::int16_t keyAscii, const QLineEdit &box, bool signAllowed, bool pointAllowed);
+// The key code a key press hands a box's key handler: 8 for Backspace, the typed character
+// (0 for one beyond plain ASCII, which the filter drops); nothing for keys that type nothing
+// (arrows, Delete, Tab: they move or edit the text and are let through).
+std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent &key);
 
 // Places a window in the middle of the screen.
 void CenterForm(QWidget &window);

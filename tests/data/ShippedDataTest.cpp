@@ -346,6 +346,49 @@ TEST(ShippedScenarios, ChartCoversTheRadarPictureAtTheStartRange)
     }
 }
 
+// The scenarios that begin among the land show it from the first turn of the beam: land inside
+// the start range, and on the chart panel as the smallest screen shows it, a
+// 440 x 537 pixel piece of the chart around the own ship (the land simulator's Chart View at
+// 1024 x 768). The others begin in open water or, as in the Strait of Messina, in its wide
+// southern part, as their discussions say.
+TEST(ShippedScenarios, ThoseThatBeginAmongTheLandShowItAtTheStart)
+{
+    constexpr int PanelWidth = 440, PanelHeight = 537;
+    for (const char *file : {"default.tsd", "tutorial_range_ebl_vrm.tsd", "stockholm_skerries.tsd"}) {
+        SCOPED_TRACE(file);
+        const ShippedScenario &s = shippedScenario(QString::fromLatin1(file));
+        ASSERT_TRUE(s.data.chart.has_value()) << s.refusal.toStdString();
+        ASSERT_TRUE(s.data.ranges.has_value());
+        const ScenarioChart &chart = *s.data.chart;
+        const QImage &image = s.picture;
+        const ScenarioVessel &own = s.data.vessels.front();
+        const double pixel = chart.width / image.width();
+        const double range = s.data.ranges->start;
+        int inRange = 0, onPanel = 0;
+        for (int dy = -PanelHeight / 2; dy < PanelHeight / 2; ++dy) {
+            for (int dx = -PanelWidth / 2; dx < PanelWidth / 2; ++dx) {
+                bool inside = false;
+                const ColourValue col = chartColourAt(chart, image, own.east + dx * pixel, own.north - dy * pixel, &inside);
+                if (inside && isLand(col))
+                    ++onPanel;
+            }
+        }
+        const int reach = static_cast<int>(range / pixel);
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                if (std::hypot(dx, dy) * pixel >= range)
+                    continue;
+                bool inside = false;
+                const ColourValue col = chartColourAt(chart, image, own.east + dx * pixel, own.north - dy * pixel, &inside);
+                if (inside && isLand(col))
+                    ++inRange;
+            }
+        }
+        EXPECT_GT(inRange, 100) << "no land inside the start range of " << range << " nm";
+        EXPECT_GT(onPanel, 100) << "no land on the chart panel";
+    }
+}
+
 TEST(Blips, ThreeValuesThatShowEveryVesselOnEveryChart)
 {
     const QByteArray text = readAll(dataFolder() + "blips.txt");

@@ -4,12 +4,17 @@
 #include "support/widgets/ScreenPixels.h"
 
 #include "platform/Colour.h"
+#include "platform/TextInput.h"
 
 #include <QAction>
+#include <QImage>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 using namespace modShoalmarkLand;
 
@@ -175,4 +180,115 @@ TEST_F(ProceduresTest, ChartIsCentredOnTheOwnShipAtStartUp)
     const QPoint at = inFrame(OwnVessel->Lon(), OwnVessel->Lat());
     EXPECT_GT(radar().picFrame->height(), 400);
     EXPECT_LE((at - frameCentre()).manhattanLength(), 2) << at.x() << "," << at.y();
+}
+
+// What the running program shows and holds, to compare before and after a load.
+struct ProgramState {
+    QString title, listEntry, chartFile;
+    float chartRefX = 0, chartRefY = 0, chartWidth = 0;
+    QImage chart;
+    std::vector<std::array<float, 4>> vessels;   // east, north, course, speed
+    const clsVessel *own = nullptr;
+    const clsRange *range = nullptr;
+    std::vector<std::pair<bool, bool>> rangeItems;   // enabled, checked
+    int timeFactor = 0, labels = 0;
+    bool vrm = false, ebl = false, headingLine = false;
+
+    static ProgramState now()
+    {
+        frmRadarLand &w = frmRadarLand::instance();
+        ProgramState s;
+        s.title = w.windowTitle();
+        s.listEntry = w.cboScenario->currentText();
+        s.chartFile = ChartFile;
+        s.chartRefX = ChartRefX;
+        s.chartRefY = ChartRefY;
+        s.chartWidth = ChartWidth;
+        s.chart = w.picChart->seenImage();
+        for (const clsVessel &v : Vessels)
+            s.vessels.push_back({v.Lon(), v.Lat(), v.ActualCourse(), v.ActualSpeed()});
+        s.own = OwnVessel;
+        s.range = CurrentRange;
+        w.mnuRadarRange.forEachLoaded(
+            [&](int, QAction *item) { s.rangeItems.emplace_back(item->isEnabled(), item->isChecked()); });
+        s.timeFactor = TimeFactor;
+        w.lblVessel.forEachLoaded([&](int, platform::SurfaceLabel *) { ++s.labels; });
+        s.vrm = VRMOn;
+        s.ebl = EBLOn;
+        s.headingLine = HeadingLineOn;
+        return s;
+    }
+    bool operator==(const ProgramState &) const = default;
+};
+
+struct DamagedScenario {
+    const char *name;
+    const char *content;   // nullptr: the file is missing
+};
+inline void PrintTo(const DamagedScenario &d, std::ostream *os) { *os << d.name; }
+
+class DamagedLoadTest : public ProceduresTest, public ::testing::WithParamInterface<DamagedScenario> {};
+
+// Loading a damaged scenario while one runs ends the program through the fatal report, and
+// leaves everything as it was until then: nothing is half loaded.
+TEST_P(DamagedLoadTest, ADamagedScenarioLoadedWhileRunningChangesNothing)
+{
+    loadLand();
+    frmRadarLand &w = radar();
+    // Running, with settings a load would reset.
+    clock.after(4000, [] { Paused = true; });
+    RunSimulation();
+    Paused = false;
+    w.setTimeFactorIndex(2);
+    w.mnuRadarRange_Click(4);
+    VRM = 0.4f;
+    SetVRM(true);
+    SetEBL(true);
+    HeadingLineOn = false;
+    Vessels(2).SetSpeed(5, true);
+    writeProgramFile(QStringLiteral("short.gif"), "GIF");
+    const ProgramState before = ProgramState::now();
+    ASSERT_EQ(before.vessels.size(), 3u);
+
+    if (GetParam().content)
+        writeProgramFile(QStringLiteral("damaged.tsd"), GetParam().content);
+    ScenarioFile = QStringLiteral("damaged.tsd");
+    EXPECT_THROW(LoadScenario(), platform::ProcessEnded);
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_TRUE(responder.lastMessage().text.endsWith(QStringLiteral(" occurred at LoadScenario\r\n")))
+        << responder.lastMessage().text.toStdString();
+    EXPECT_TRUE(ProgramState::now() == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedLoadTest,
+    ::testing::Values(
+        DamagedScenario{"Missing", nullptr},
+        DamagedScenario{"MissingChart", "DESCRIPTION Other\r\nVESSEL 1,1,0,3,S\r\nRANGES 0.25,3,1.5\r\nCHART none.gif,0,2,2\r\n"},
+        DamagedScenario{"ChartNotAPicture", "DESCRIPTION Other\r\nVESSEL 1,1,0,3,S\r\nCHART short.gif,0,2,2\r\n"},
+        DamagedScenario{"SevenVessels",
+                        "DESCRIPTION Other\r\nRANGES 0.25,3,1.5\r\nVESSEL 1,1,0,0,M\r\nVESSEL 1,1.1,0,0,M\r\n"
+                        "VESSEL 1,1.2,0,0,M\r\nVESSEL 1,1.3,0,0,M\r\nVESSEL 1,1.4,0,0,M\r\nVESSEL 1,1.5,0,0,M\r\n"
+                        "VESSEL 1,1.6,0,0,M\r\n"},
+        DamagedScenario{"TooFewFields", "DESCRIPTION Other\r\nVESSEL 1,1,0,3,S\r\nVESSEL 1,1\r\n"},
+        DamagedScenario{"TooLarge", "DESCRIPTION Other\r\nVESSEL 1e39,1,0,3,S\r\n"},
+        DamagedScenario{"NoVessel", "DESCRIPTION Other\r\nRANGES 0.25,3,1.5\r\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A description of any length is kept, but the caption shows only its start: a window system
+// refuses a title beyond its limits.
+TEST_F(ProceduresTest, AHugeDescriptionIsCutInTheCaption)
+{
+    loadLand();
+    // As long as a scenario file may be (platform::TextFileLimit), far beyond any title bar.
+    QByteArray huge = "DESCRIPTION " + QByteArray(platform::TextFileLimit - 1024, 'W') + "\r\n";
+    huge += "CHART spine.gif,0,2,2\r\nVESSEL 1,1,120,0,M\r\nRANGES 0.25,24,0.75\r\n";
+    writeProgramFile(QStringLiteral("huge.tsd"), huge);
+    ScenarioFile = QStringLiteral("huge.tsd");
+    LoadScenario();
+    ASSERT_TRUE(responder.messages().empty()) << responder.messageTexts().join(" | ").left(200).toStdString();
+    const QString title = radar().windowTitle();
+    EXPECT_LE(title.size(), 300);
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Quorvel Tessaran - WWWW")));
+    EXPECT_TRUE(title.endsWith(QStringLiteral(", chart width 2 nmi"))) << title.right(40).toStdString();
 }

@@ -68,6 +68,18 @@ TEST_F(StartupTest, MissingBlipsFileIsReportedAndEndsBeforeAnyWindow)
     EXPECT_EQ(platform::LoadedForms::count(), 0);
 }
 
+// The file is found as a file system that ignores case would find it, and that file is read.
+TEST_F(StartupTest, BlipsFileOfAnotherCaseIsFoundAndRead)
+{
+    ASSERT_TRUE(QFile::rename(programFolder() + QStringLiteral("blips.txt"), programFolder() + QStringLiteral("Blips.TXT")));
+    pauseAt(FirstPass + 100);
+    EXPECT_FALSE(runMain());
+    EXPECT_TRUE(responder.messages().empty()) << responder.messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(BlipExtent, 10);
+    EXPECT_EQ(BlipWidth, 3);
+    EXPECT_FLOAT_EQ(BlipChartScale, 0.2f);
+}
+
 struct DamagedBlips {
     const char *name;
     const char *content;
@@ -266,6 +278,25 @@ TEST_F(StartupTest, SplashStaysFourSecondsOnTheClockAndMainWaitsForThem)
     // The time passed in waits on the clock, not by reading it over and over.
     EXPECT_GE(watcher.waitedBefore, 4000);
     EXPECT_FALSE(watcher.splashVisible);
+}
+
+// The steering window is part of the main window's picture: it shows with it, not with the
+// splash, and sits at its bottom right corner.
+TEST_F(StartupTest, SteeringWindowAppearsWithTheMainWindow)
+{
+    bool steeringWithSplash = true;
+    clock.at(startTick() + 3990, [&] {
+        steeringWithSplash = frmVesselControls::isLoaded() && frmVesselControls::instance().isVisible();
+    });
+    pauseAt(FirstPass + 100);
+    EXPECT_FALSE(runMain());
+    EXPECT_FALSE(steeringWithSplash);
+    ASSERT_TRUE(frmVesselControls::isLoaded());
+    const frmVesselControls &steering = frmVesselControls::instance();
+    EXPECT_TRUE(steering.isVisible());
+    const QRect main = radar().frameGeometry();
+    EXPECT_EQ(steering.frameGeometry().left() + steering.frameGeometry().width(), main.left() + radar().width());
+    EXPECT_EQ(steering.frameGeometry().bottom(), main.bottom());
 }
 
 class PassTest : public landtest::LandFixture, public ::testing::WithParamInterface<int> {};

@@ -9,11 +9,16 @@
 #include "platform/DateTime.h"
 #include "platform/widgets/WidgetTwips.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+
+#include <functional>
 
 using namespace modShoalmarkLand;
 using platform::MsgIcon;
@@ -399,22 +404,37 @@ TEST_F(MainWindowTest, PanningMovesALargeChartByAHundredTwips)
     w.picFrame->resize(600, 600);
     w.picChart->resize(2000, 2000);   // larger than the frame both ways
     w.picChart->move(0, 0);
-    w.cmdPan_MouseDown(5);   // down: 100 twips a tick, 15 twips a pixel
+    w.cmdPan_MouseDown(5);   // down: 100 twips a tick, 15 twips a pixel, to the nearest pixel
     w.tmrUtility_Timer();
     EXPECT_EQ(w.picChart->y(), -7);
     w.tmrUtility_Timer();
-    EXPECT_EQ(w.picChart->y(), -14);
+    EXPECT_EQ(w.picChart->y(), -13);
+    w.tmrUtility_Timer();
+    EXPECT_EQ(w.picChart->y(), -20);   // three ticks are exactly 300 twips
     w.cmdPan_MouseDown(8);   // right
+    for (int i = 0; i < 3; ++i)
+        w.tmrUtility_Timer();
+    EXPECT_EQ(w.picChart->x(), -20);
+    w.cmdPan_MouseDown(6);   // up: it goes on while the top lies more than 100 twips above the frame
     w.tmrUtility_Timer();
-    EXPECT_EQ(w.picChart->x(), -7);
-    w.cmdPan_MouseDown(6);   // up, back to the top edge, then a beep
     w.tmrUtility_Timer();
-    w.tmrUtility_Timer();
-    EXPECT_EQ(w.picChart->y(), 0);
+    EXPECT_EQ(w.picChart->y(), -7);
     EXPECT_EQ(beeps, 0);
     w.tmrUtility_Timer();
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(w.picChart->y(), 0);
+    EXPECT_EQ(w.picChart->y(), -7);
+    w.cmdPan_MouseDown(7);   // left, back by the same steps
+    for (int i = 0; i < 2; ++i)
+        w.tmrUtility_Timer();
+    EXPECT_EQ(w.picChart->x(), -7);
+    EXPECT_EQ(beeps, 1);
+    // Centring on the own ship and panning from there add up the same way.
+    w.cmdCenter->click();
+    const QPoint centred = w.picChart->pos();
+    w.cmdPan_MouseDown(5);
+    for (int i = 0; i < 30; ++i)
+        w.tmrUtility_Timer();
+    EXPECT_EQ(w.picChart->y(), centred.y() - 200);   // 3000 twips
     platform::setBeepHook({});
 }
 
@@ -440,6 +460,69 @@ TEST_F(MainWindowTest, ScreenViewRadarIsASquareOfTheSmallerSide)
     EXPECT_EQ(ViewMode, 0);
     EXPECT_EQ(RadarScale, 1.0f);
     EXPECT_TRUE(w.picFrame->isVisible());
+}
+
+// The echo width factor belongs to the view, however the view was changed.
+TEST_F(MainWindowTest, EchoWidthFollowsTheViewHoweverItChanges)
+{
+    frmRadarLand &w = radar();
+    const struct { const char *how; std::function<void()> change; int view; float scale; } steps[] = {
+        {"mode button", [&] { w.cmdChangeMode->click(); }, 1, 2.0f},
+        {"Chart View item", [&] { w.mnuChartMode->trigger(); }, 0, 1.0f},
+        {"Radar View item", [&] { w.mnuScreenMode->trigger(); }, 1, 2.0f},
+        {"Repeat", [&] {
+             clock.after(10, [&] { w.cmdPause->click(); });
+             w.cmdRepeat->click();
+         }, 0, 1.0f},
+        {"mode button again", [&] { w.cmdChangeMode->click(); }, 1, 2.0f},
+        {"mode button back", [&] { w.cmdChangeMode->click(); }, 0, 1.0f},
+    };
+    for (const auto &step : steps) {
+        step.change();
+        EXPECT_EQ(ViewMode, step.view) << step.how;
+        EXPECT_EQ(RadarScale, step.scale) << step.how;
+    }
+}
+
+// A hold button reached with Tab and held with the space bar repeats until the key is released;
+// then the focus goes back to the radar screen.
+TEST_F(MainWindowTest, AHoldReachedByTabLastsUntilItsRelease)
+{
+    frmRadarLand &w = radar();
+    w.show();
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(&w);   // focus changes as for a user
+    ASSERT_TRUE(w.isActiveWindow());
+    w.cmdEBL->click();
+    w.cmdVRM->click();
+    const float R = CurrentRange->fRange;
+    const struct { QPushButton *button; int direction; bool ebl; } holds[] = {
+        {w.cmdEBLClockwise, +1, true}, {w.cmdEBLCtrClock, -1, true},
+        {w.cmdVRMOut, +1, false}, {w.cmdVRMIn, -1, false},
+    };
+    for (const auto &h : holds) {
+        SCOPED_TRACE(h.button->text().toStdString());
+        EBLAngle = 100;
+        VRM = 0.5f * R;
+        h.button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(h.button->hasFocus());
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        QCoreApplication::sendEvent(h.button, &press);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 350)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_TRUE(w.tmrUtility.isActive());
+        EXPECT_NE(w.HoldAction, 0);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+        QCoreApplication::sendEvent(h.button, &release);
+        EXPECT_FALSE(w.tmrUtility.isActive());
+        EXPECT_EQ(w.HoldAction, 0);
+        const double steps = h.ebl ? (EBLAngle - 100) * h.direction : (VRM / R - 0.5) * 100 * h.direction;
+        EXPECT_GE(steps, 1.9);
+        EXPECT_LE(steps, 4.1);
+        EXPECT_TRUE(w.picScreen->hasFocus());
+    }
 }
 
 TEST_F(MainWindowTest, RightClickReadoutsForPreparingScenarios)
@@ -481,26 +564,35 @@ TEST_F(MainWindowTest, ExitAndClosingTheWindowEndTheProgram)
     EXPECT_EQ(processEnd.count(), 2);
 }
 
-// With the real clock: a click during a revolution is handled at once, not after the beam.
+// With the real clock: a mouse click on a button, queued while a revolution runs, is handled
+// within one beam, not after the revolution.
 TEST_F(MainWindowTest, AClickDuringTheSweepIsHandledWithinABeam)
 {
     frmRadarLand &w = radar();
     platform::setClock(nullptr);
     QElapsedTimer sinceStart;
-    qint64 clickedAt = -1, handledAt = -1;
+    qint64 queuedAt = -1, handledAt = -1;
     const bool ringsBefore = RangeRingsOn;
-    QObject::connect(w.cmdRangeRings, &QPushButton::clicked, &w, [&] { handledAt = sinceStart.elapsed(); });
+    QPushButton *button = w.cmdRangeRings;
+    QObject::connect(button, &QPushButton::clicked, &w, [&] { handledAt = sinceStart.elapsed(); });
     QTimer::singleShot(400, &w, [&] {
-        clickedAt = sinceStart.elapsed();
-        w.cmdRangeRings->click();
+        // What the window system delivers for a click: a press and a release, in the queue.
+        const QPointF at = QRectF(button->rect()).center();
+        const QPointF global = button->mapToGlobal(at);
+        QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                            Qt::NoButton, Qt::NoModifier));
+        queuedAt = sinceStart.elapsed();
     });
     QTimer::singleShot(1200, &w, [] { Paused = true; });
     sinceStart.start();
     Sweep();
     platform::setClock(&clock);
-    ASSERT_GE(clickedAt, 0);
-    ASSERT_GE(handledAt, 0);
-    EXPECT_LE(handledAt - clickedAt, 9);   // one beam takes 8.5 ms
-    EXPECT_LT(clickedAt, 450);             // the timer itself was served during the sweep
+    ASSERT_GE(queuedAt, 0);
+    ASSERT_GE(handledAt, queuedAt) << "the click was not handled during the revolution";
+    EXPECT_LE(handledAt - queuedAt, 9);   // one beam takes 8.5 ms
+    EXPECT_LT(queuedAt, 450);             // the timer itself was served during the sweep
+    EXPECT_LT(handledAt, 1200);
     EXPECT_NE(RangeRingsOn, ringsBefore);
 }

@@ -276,6 +276,58 @@ INSTANTIATE_TEST_SUITE_P(Modes, PresentationTest,
                                            Presentation{"CourseUp", 3, 100, 100}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct ModeSwitch {
+    const char *name;
+    std::int16_t from, to;
+    std::int16_t courseUpReference;   // before the switch
+    double rotationAfter;             // screen angle = true bearing - rotation
+    double eblAfter;                  // the EBL's screen angle after the switch
+};
+inline void PrintTo(const ModeSwitch &m, std::ostream *os) { *os << m.name; }
+
+class ModeSwitchTest : public SweepTest, public ::testing::WithParamInterface<ModeSwitch> {};
+
+// A heading-mode button pressed mid-revolution turns every later beam of that revolution: its
+// echoes, the heading line, the EBL, and the erase line that runs just ahead of the beam.
+TEST_P(ModeSwitchTest, AChangeMidRevolutionTakesEffectFromTheNextBeam)
+{
+    const ModeSwitch &m = GetParam();
+    HeadingMode = m.from;
+    CourseUpReference = m.courseUpReference;
+    HeadingLineOn = true;
+    RangeRingsOn = true;
+    EBLOn = true;
+    EBLAngle = 100;
+    const double switchBearing = 72;   // the button is pressed at about bearing 71
+    clock.at(clock.tickCount() + 600, [&m] { radar().cmdHeadingMode[m.to]->click(); });
+    Sweep();
+    ASSERT_EQ(HeadingMode, m.to);
+
+    const SeenPicture seen = seenScreen();
+    const double r = CurrentRange->fRange;
+    auto screenAngle = [&](double trueBearing) { return trueBearing - m.rotationAfter; };
+    // The own course 120 and the low land east (090) come after the switch.
+    EXPECT_GT(seen.lineCoverage(fromOwn(screenAngle(120), 0.05 * r), fromOwn(screenAngle(120), 0.95 * r),
+                                colour::Green),
+              0.95);
+    EXPECT_GT(greenAround(seen, fromOwn(screenAngle(90), 0.35), 0.02), 0.6);
+    EXPECT_LT(greenAround(seen, fromOwn(screenAngle(90) + 180, 0.6), 0.02), 0.05);
+    EXPECT_GT(seen.lineCoverage(fromOwn(m.eblAfter, 0.05), fromOwn(m.eblAfter, 0.7), colour::Green), 0.35);
+    // Every beam after the switch keeps its ring point: no erase line went over it.
+    int beams = 0, rings = 0;
+    for (double b = switchBearing + 10; b <= 350; b += 1) {
+        ++beams;
+        rings += seen.near(fromOwn(screenAngle(b), 0.25), colour::Green, 1) ? 1 : 0;
+    }
+    EXPECT_GT(static_cast<double>(rings) / beams, 0.97);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ModeSwitchTest,
+                         ::testing::Values(ModeSwitch{"NorthUpToHeadsUp", 1, 2, 0, 120, 100},
+                                           // An old Course-up reference must not turn North-up.
+                                           ModeSwitch{"HeadsUpToNorthUp", 2, 1, 50, 0, 220}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(SweepTest, NoHeadingLineWhenSwitchedOff)
 {
     Sweep();

@@ -7,7 +7,9 @@
 
 #include "platform/NumberText.h"
 
+#include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 using namespace modShoalmarkLand;
@@ -101,6 +103,13 @@ TEST_F(SaveScenarioTest, RefusesBadEntriesWithTheirMessagesAndWritesNothing)
         {"x", 1, "10", "-0.5", "Invalid speed for vessel A Medium vessel"},
         {"../outside", 1, "10", "5", "Enter a filename without a folder"},
         {"sub/inner", 1, "10", "5", "Enter a filename without a folder"},
+        // A "." would make the discussion file another scenario's (the name up to its first ".").
+        {"x.v2", 1, "10", "5", "Enter a filename without \".\""},
+        {"x.", 1, "10", "5", "Enter a filename without \".\""},
+        // Values as the file is read back: a comma is written as a point, so these pass the
+        // check as typed (359 and 99) but are read as 3.599e11 and 9.99e10.
+        {"x", 2, "359,9e9", "5", "Invalid course for vessel B Medium vessel"},
+        {"x", 3, "10", "99,9e9", "Invalid speed for vessel C Medium vessel"},
     };
     for (const auto &c : cases) {
         responder.clear();
@@ -115,6 +124,7 @@ TEST_F(SaveScenarioTest, RefusesBadEntriesWithTheirMessagesAndWritesNothing)
         EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
         EXPECT_TRUE(frmSaveScenario::isLoaded());
         EXPECT_FALSE(programFileExists(QStringLiteral("x.tsd")));
+        EXPECT_FALSE(programFileExists(QStringLiteral("x.dsc")));
         EXPECT_FALSE(QFile::exists(programFolder() + QStringLiteral("../outside.tsd")));
         frmSaveScenario::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -129,9 +139,12 @@ TEST_F(SaveScenarioTest, EdgeValuesPassTheChecks)
     d.txtCourse[2]->setText(QStringLiteral("-0.4"));
     d.txtSpeed[1]->setText(QStringLiteral("99"));
     d.txtSpeed[3]->setText(QStringLiteral("12,5"));   // read as 12 by the check
+    d.txtCourse[3]->setText(QStringLiteral("359,6"));  // 359 by the check, saved as 359.6
+    d.txtSpeed[2]->setText(QStringLiteral("99,9"));    // 99 by the check, saved as 99.9
     d.cmdOK->click();
-    EXPECT_TRUE(responder.messages().empty());
+    EXPECT_TRUE(responder.messages().empty()) << responder.lastMessage().text.toStdString();
     EXPECT_TRUE(programFileExists(QStringLiteral("edges.tsd")));
+    EXPECT_EQ(ScenarioFile, QStringLiteral("edges.tsd"));   // and it loads again
 }
 
 TEST_F(SaveScenarioTest, AnExistingFileIsOverwrittenOnlyAfterYes)
@@ -203,8 +216,11 @@ TEST_F(SaveScenarioTest, AFailedWriteKeepsTheDialogAndLosesNothing)
     EXPECT_TRUE(frmSaveScenario::isLoaded());
     EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't save scenario"));
     EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Critical);
+    EXPECT_TRUE(responder.lastMessage().text.contains(QStringLiteral("blocked.tsd")))
+        << responder.lastMessage().text.toStdString();
     EXPECT_EQ(d.txtFilename->text(), QStringLiteral("blocked"));
     EXPECT_EQ(ScenarioFile, QStringLiteral("default.tsd"));
+    EXPECT_FALSE(programFileExists(QStringLiteral("blocked.dsc")));
 }
 
 TEST_F(SaveScenarioTest, RowsArePlacedBelowEachOther)
@@ -219,4 +235,142 @@ TEST_F(SaveScenarioTest, RowsArePlacedBelowEachOther)
         EXPECT_EQ(d.txtCourse[i]->y() - d.txtCourse[i - 1]->y(), d.lblVessel[i]->y() - d.lblVessel[i - 1]->y());
     }
     EXPECT_FALSE(d.loadRow(7));
+}
+
+TEST_F(SaveScenarioTest, ANameWithADotTouchesNoOtherScenariosFiles)
+{
+    writeProgramFile(QStringLiteral("night.tsd"), "DESCRIPTION Night\r\nCHART spine.gif,0,2,2\r\nVESSEL 1,1,0,0,M\r\n");
+    writeProgramFile(QStringLiteral("night.dsc"), "Night watch.\r\n");
+    frmSaveScenario &d = dialogWithRows();
+    d.txtFilename->setText(QStringLiteral("night.v2"));
+    d.txtDiscussion->setPlainText(QStringLiteral("Another text"));
+    d.cmdOK->click();
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't save scenario yet"));
+    EXPECT_EQ(programFile(QStringLiteral("night.dsc")), QByteArray("Night watch.\r\n"));
+    EXPECT_FALSE(programFileExists(QStringLiteral("night.v2.tsd")));
+    EXPECT_TRUE(frmSaveScenario::isLoaded());
+}
+
+TEST_F(SaveScenarioTest, OverwritingAFileOfAnotherCaseWritesThatFile)
+{
+    writeProgramFile(QStringLiteral("Harbour.tsd"), "DESCRIPTION Old\r\nCHART spine.gif,0,2,2\r\nVESSEL 1,1,0,0,M\r\n");
+    writeProgramFile(QStringLiteral("Harbour.dsc"), "Old discussion\r\n");
+    radar().LoadDemoList();
+    frmSaveScenario &d = dialogWithRows();
+    d.txtFilename->setText(QStringLiteral("harbour"));
+    d.txtDescription->setText(QStringLiteral("New harbour"));
+    d.txtDiscussion->setPlainText(QStringLiteral("New discussion"));
+    responder.answerMessage(MsgResult::Yes);
+    d.cmdOK->click();
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.lastMessage().text,
+              QStringLiteral("File name harbour already exists. Do you want to overwrite it?"));
+    EXPECT_FALSE(frmSaveScenario::isLoaded());
+    // One scenario and one discussion of that name, both the new ones.
+    const QStringList harbours =
+        QDir(programFolder()).entryList({QStringLiteral("harbour.*")}, QDir::Files | QDir::CaseSensitive);
+    EXPECT_TRUE(harbours.isEmpty()) << harbours.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(programFile(QStringLiteral("Harbour.tsd")).startsWith("DESCRIPTION New harbour\r\n"));
+    EXPECT_EQ(programFile(QStringLiteral("Harbour.dsc")), QByteArray("New discussion\r\n"));
+    EXPECT_EQ(ScenarioFile, QStringLiteral("Harbour.tsd"));
+    EXPECT_EQ(radar().cboScenario->currentText(), QStringLiteral("New harbour"));
+}
+
+// The discussion cannot be written (a folder stands in its place): the scenario file is put
+// back as it was, or removed when it is new, and the message names the file that failed.
+TEST_F(SaveScenarioTest, AFailedDiscussionPutsTheScenarioFileBack)
+{
+    const QByteArray old = "DESCRIPTION Old pair\nCHART spine.gif,0,2,2\nVESSEL 1,1,0,0,M\n\xe9";
+    const struct { const char *name; bool existed; } cases[] = {{"pair", true}, {"fresh", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        responder.clear();
+        const QString name = QString::fromLatin1(c.name);
+        if (c.existed)
+            writeProgramFile(name + QStringLiteral(".tsd"), old);
+        ASSERT_TRUE(QDir().mkpath(programFolder() + name + QStringLiteral(".dsc")));
+        frmSaveScenario &d = dialogWithRows();
+        d.txtFilename->setText(name);
+        d.txtDescription->setText(QStringLiteral("New pair"));
+        responder.answerMessage(MsgResult::Yes);   // overwrite, when asked
+        d.cmdOK->click();
+        ASSERT_FALSE(responder.messages().empty());
+        const platform::MessageRequest &m = responder.lastMessage();
+        EXPECT_EQ(m.title, QStringLiteral("Can't save scenario"));
+        EXPECT_EQ(m.icon, MsgIcon::Critical);
+        EXPECT_TRUE(m.text.contains(name + QStringLiteral(".dsc"))) << m.text.toStdString();
+        if (c.existed)
+            EXPECT_EQ(programFile(name + QStringLiteral(".tsd")), old);
+        else
+            EXPECT_FALSE(programFileExists(name + QStringLiteral(".tsd")));
+        EXPECT_TRUE(frmSaveScenario::isLoaded());
+        EXPECT_EQ(ScenarioFile, QStringLiteral("default.tsd"));
+        frmSaveScenario::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// However the dialog is closed, it is unloaded as by Cancel: the next opening starts afresh.
+TEST_F(SaveScenarioTest, ClosingByEscapeOrTheWindowActsAsCancel)
+{
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "close");
+        frmSaveScenario &d = dialogWithRows();
+        d.show();
+        d.txtFilename->setText(QStringLiteral("typed"));
+        if (byEscape) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(&d, &escape);
+        } else {
+            d.close();
+        }
+        EXPECT_FALSE(frmSaveScenario::isLoaded());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmSaveScenario &again = frmSaveScenario::instance();
+        EXPECT_TRUE(again.txtFilename->text().isEmpty());
+        EXPECT_EQ(again.rowCount(), 1);
+        EXPECT_FALSE(programFileExists(QStringLiteral("typed.tsd")));
+        frmSaveScenario::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// What the scenario reader would refuse is refused here, with the dialog's own message.
+TEST_F(SaveScenarioTest, RefusesPositionsTheScenarioReaderWouldRefuse)
+{
+    const struct { int row; const char *east; const char *north; const char *message; } cases[] = {
+        {2, "1e39", "1", "Invalid east coordinate for vessel B Medium vessel"},
+        {1, "1", "-1e39", "Invalid north coordinate for vessel A Medium vessel"},
+        {3, "1e400", "1", "Invalid east coordinate for vessel C Medium vessel"},
+        {3, "1", "3,5e38", "Invalid north coordinate for vessel C Medium vessel"},   // written 3.5e38
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        responder.clear();
+        frmSaveScenario &d = dialogWithRows();
+        d.txtFilename->setText(QStringLiteral("far"));
+        const auto row = static_cast<std::size_t>(c.row);
+        d.txtLon[row]->setText(QString::fromLatin1(c.east));
+        d.txtLat[row]->setText(QString::fromLatin1(c.north));
+        d.cmdOK->click();
+        ASSERT_EQ(responder.messages().size(), 1u);
+        EXPECT_EQ(responder.lastMessage().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't save scenario yet"));
+        EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
+        EXPECT_FALSE(programFileExists(QStringLiteral("far.tsd")));
+        EXPECT_TRUE(frmSaveScenario::isLoaded());
+        frmSaveScenario::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The largest values a Single holds are saved and load again.
+    responder.clear();
+    frmSaveScenario &d = dialogWithRows();
+    d.txtFilename->setText(QStringLiteral("far"));
+    d.txtLon[3]->setText(QStringLiteral("3e38"));
+    d.cmdOK->click();
+    EXPECT_TRUE(responder.messages().empty()) << responder.lastMessage().text.toStdString();
+    EXPECT_FALSE(frmSaveScenario::isLoaded());
+    EXPECT_EQ(ScenarioFile, QStringLiteral("far.tsd"));
+    EXPECT_EQ(Vessels(3).Lon(), 3e38f);
 }

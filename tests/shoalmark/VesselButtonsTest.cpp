@@ -307,3 +307,28 @@ TEST_F(VesselButtonsTest, CursorAndKeysOptionsBringTheirPanelToTheFront)
     w.optKeysMode->click();
     EXPECT_EQ(inFront(), w.pnlKeysMode);
 }
+
+// A scenario loaded after a jump marks vessel 1 alone as the own ship, and one loaded in CPA mode
+// keeps the own ship's button disabled as the option does.
+TEST_F(VesselButtonsTest, ALoadAfterAJumpOrInCPAModeMarksOnlyTheNewOwnShip)
+{
+    frmRadarLand &w = radar();
+    w.optJumpTo->click();
+    w.cmdVessel[3]->click();
+    ASSERT_EQ(OwnVesselIndex, 3);
+    ASSERT_TRUE(bold(w.cmdVessel[3]));
+
+    LoadScenario();
+    EXPECT_EQ(OwnVesselIndex, 1);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(bold(w.cmdVessel[i]), i == 1) << "button " << i;
+        EXPECT_EQ(faceColour(w.cmdVessel[i]) == faceColour(w.cmdVessel[1]), i == 1) << "button " << i;
+        EXPECT_TRUE(w.cmdVessel[i]->isEnabled()) << "button " << i;
+    }
+
+    w.optCPAInfo->click();
+    LoadScenario();
+    EXPECT_FALSE(w.cmdVessel[1]->isEnabled());
+    for (int i = 2; i <= 5; ++i)
+        EXPECT_TRUE(w.cmdVessel[i]->isEnabled()) << "button " << i;
+}
