@@ -60,7 +60,9 @@ case "$cmd" in
         ;;
     bench)
         configure_and_build "$BUILD_ROOT" RelWithDebInfo
-        "$BUILD_ROOT/benchmarks/radar_benchmarks" "${@:2}"
+        for bench in "$BUILD_ROOT"/benchmarks/radar_benchmarks "$BUILD_ROOT"/benchmarks/plot_benchmarks; do
+            if [ -x "$bench" ]; then "$bench" "${@:2}"; fi
+        done
         ;;
     *)
         echo "usage: $0 [build|run [shoalmark|plotwake]|test|bench]" >&2

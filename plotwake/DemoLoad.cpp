@@ -80,7 +80,7 @@ std::int16_t LoadDemo(const QString &fileName)
     UpdateVesselMenus();
     SaveStartState();
     if (TrueViewShown)
-        trueView.picTrueCRT->clear();
+        ClearTrueViewTracks();
     // Drawn without a step: the targets start where the demo puts them, level with the own ship.
     RefreshRadarPicture(TargetSteps::Never);
 

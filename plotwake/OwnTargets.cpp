@@ -72,7 +72,7 @@ std::int16_t LoadOwnTargets()
     CursorY = own.Lat;
     PositionCursorLines();
     if (TrueViewShown)
-        trueView.picTrueCRT->clear();
+        ClearTrueViewTracks();
     // Drawn without a step: the targets start where they were typed.
     RefreshRadarPicture(TargetSteps::Never);
 

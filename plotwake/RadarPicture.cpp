@@ -8,8 +8,10 @@
 
 #include "common/modShoalmarkCommon.h"
 #include "platform/Colour.h"
+#include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/WholeNumber.h"
+#include "platform/widgets/Beep.h"
 
 using platform::DrawingSurface;
 namespace colour = platform::colour;
@@ -21,12 +23,12 @@ namespace {
 constexpr platform::ColourValue PlotGrey = 0x808080;
 constexpr platform::ColourValue TrackGrey = 0xC0C0C0;
 
+// The collision message is open (see CollisionMessageOpen).
+bool collisionMessageOpen = false;
+
 frmRadar &radar() { return frmRadar::instance(); }
 
 VesselMotion &ownMotion() { return VesselMotions[static_cast<std::size_t>(OwnVesselIndex)]; }
-
-bool relativeMode() { return modShoalmarkCommon::BearingMode == QLatin1String("RELATIVE"); }
-bool courseMode() { return modShoalmarkCommon::BearingMode == QLatin1String("COURSE"); }
 
 QString figure(int degrees)
 {
@@ -68,13 +70,13 @@ void DrawRadarScreen(const VesselPosition &ownPosition)
     CursorX = platform::roundHalfEven(ownPosition.Lon);
     CursorY = platform::roundHalfEven(ownPosition.Lat);
 
-    EchoWidth = r > 12 ? 1 : r > 6 ? 2 : r > 1.5f ? 3 : 4;
+    EchoWidth = EchoWidthFor(r);
     p->setDrawWidth(EchoWidth);
     for (int i = 0; i < VesselCount && i <= 5; ++i)
         if (w.lneVessel.isLoaded(i))
             w.lneVessel[i]->setBorderWidth(EchoWidth);
 
-    if ((relativeMode() && !NorthUp) || (courseMode() && NorthUp)) {
+    if (FixedBearingFigures(modShoalmarkCommon::BearingMode, NorthUp)) {
         w.lbl000->setText(QStringLiteral("000"));
         w.lbl090->setText(QStringLiteral("090"));
         w.lbl180->setText(QStringLiteral("180"));
@@ -132,20 +134,17 @@ void RefreshRadarPicture(TargetSteps steps)
         }
     }
 
-    const int c = platform::toInt16(course);
-    if (!NorthUp && courseMode()) {
-        const auto wrapUp = [](int b) { return b >= 360 ? b - 360 : b; };
-        w.lbl000->setText(figure(wrapUp(c)));
-        w.lbl090->setText(figure(wrapUp(c + 90)));
-        w.lbl180->setText(figure(wrapUp(c + 180)));
-        w.lbl270->setText(figure(wrapUp(c + 270)));
-    } else if (NorthUp && relativeMode()) {
-        const auto wrapDown = [](int b) { return b < 0 ? b + 360 : b; };
-        w.lbl000->setText(figure(wrapDown(360 - c)));
-        w.lbl090->setText(figure(wrapDown(90 - c)));
-        w.lbl180->setText(figure(wrapDown(180 - c)));
-        w.lbl270->setText(figure(wrapDown(270 - c)));
+    if (const auto figures = FollowingBearingFigures(modShoalmarkCommon::BearingMode, NorthUp, course)) {
+        w.lbl000->setText(figure((*figures)[0]));
+        w.lbl090->setText(figure((*figures)[1]));
+        w.lbl180->setText(figure((*figures)[2]));
+        w.lbl270->setText(figure((*figures)[3]));
     }
+}
+
+bool CollisionMessageOpen()
+{
+    return collisionMessageOpen;
 }
 
 void UpdateVesselEcho(std::int16_t index)
@@ -158,31 +157,38 @@ void UpdateVesselEcho(std::int16_t index)
     modShoalmarkCommon::GetVector(own, VesselPositions[i], b, d);
 
     const float r = RadarRange;
-    if (static_cast<float>(d) < r) {
-        VesselPosition centre = VesselPositions[i];
-        if (!NorthUp) {
-            const float course = ownMotion().ActualCourse;
-            b -= course;
-            if (b < 0)
-                b += 360;
-            RotateAboutPoint(course, centre, own);
+    if (CollisionFlags.size() <= i)
+        CollisionFlags.resize(i + 1, 0);
+    if (d < CollisionDistance) {
+        // One announcement at a time: a redraw that runs while the message is open leaves the
+        // target to the next refresh.
+        if (CollisionFlags[i] == 0 && !collisionMessageOpen) {
+            platform::beep();
+            DrawingSurface *p = w.picRadarCRT;
+            for (const Segment &s : BurstSegments(own, r))
+                p->drawLine(s.from.Lon, s.from.Lat, s.to.Lon, s.to.Lat, colour::Green);
+            // Marked before the message, so that nothing drawn meanwhile announces it again.
+            CollisionFlags[i] = -1;
+            collisionMessageOpen = true;
+            struct Close {
+                ~Close() { collisionMessageOpen = false; }
+            } close;
+            platform::msgBox(QStringLiteral("COLLISION!"), platform::MsgButtons::OK);
+            DrawRadarScreen(own);
         }
-        const double h = r / 6.0f * VesselMotions[i].VesselType;
-        float a = b + 90;
-        if (a >= 360)
-            a -= 360;
-        VesselPosition e1, e2;
-        modShoalmarkCommon::VectorEndPoint(centre, e1, a, h);
-        a -= 180;
-        if (a < 0)
-            a += 360;
-        modShoalmarkCommon::VectorEndPoint(centre, e2, a, h);
-        w.lneVessel[index]->setEnds(e1.Lon, e1.Lat, e2.Lon, e2.Lat);
+    } else {
+        CollisionFlags[i] = 0;
+    }
+
+    const std::optional<EchoPlacement> echo = PlaceEcho(own, VesselPositions[i], b, d, ownMotion().ActualCourse,
+                                                        NorthUp, r, VesselMotions[i].VesselType);
+    if (echo) {
+        w.lneVessel[index]->setEnds(echo->end1.Lon, echo->end1.Lat, echo->end2.Lon, echo->end2.Lat);
         w.lneVessel[index]->setVisible(true);
-        w.lblVessel[index]->setPosition(centre.Lon, centre.Lat);
+        w.lblVessel[index]->setPosition(echo->centre.Lon, echo->centre.Lat);
         if (PlotOn
             && (TimeSinceLastPlot >= PlotIntervalTable[static_cast<std::size_t>(PlotFrequencyIndex)] || PlotMarkDue))
-            w.picRadarCRT->drawLine(e1.Lon, e1.Lat, e2.Lon, e2.Lat, PlotGrey);
+            w.picRadarCRT->drawLine(echo->end1.Lon, echo->end1.Lat, echo->end2.Lon, echo->end2.Lat, PlotGrey);
     } else {
         w.lneVessel[index]->setVisible(false);
         w.lblVessel[index]->hide();

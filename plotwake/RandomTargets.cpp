@@ -60,7 +60,7 @@ void SetupRandomTargets(std::int16_t level)
     CursorY = own.Lat;
     PositionCursorLines();
     if (TrueViewShown)
-        trueView.picTrueCRT->clear();
+        ClearTrueViewTracks();
     RefreshRadarPicture(TargetSteps::Never);
 
     SimClock = 0.5;

@@ -3,15 +3,17 @@
 #include "plotwake/modRadar.h"
 
 #include "plotwake/frmRadar.h"
+#include "plotwake/frmRadarMDI.h"
 #include "plotwake/frmTrueView.h"
 
 #include "common/modShoalmarkCommon.h"
 #include "platform/Colour.h"
 #include "platform/Format.h"
 #include "platform/NumberText.h"
-#include "platform/WholeNumber.h"
 
 #include <QPalette>
+
+#include <algorithm>
 
 using platform::ColourValue;
 using platform::DrawingSurface;
@@ -52,15 +54,57 @@ void SetRadarScale()
     radar().picRadarCRT->setScale(own.Lon - r, own.Lat + 1.1 * r, static_cast<float>(2 * r), -2.23 * r);
 }
 
+namespace {
+
+void showRangeReadouts()
+{
+    frmRadar &w = radar();
+    w.lblCRTVRM->setText(QStringLiteral("VRM ") + platform::formatNumber(VRMRange, QStringLiteral("#0.00")));
+    w.lblCRTRange->setText(QStringLiteral("RANGE ") + rangeText(RadarRange));
+}
+
+// One step of the range table by +1 or -1.
+void stepRange(int step)
+{
+    frmRadarMDI &mdi = frmRadarMDI::instance();
+    mdi.mnuRange[RangeIndex]->setChecked(false);
+    RangeIndex = static_cast<std::int16_t>(RangeIndex + step);
+    mdi.mnuRange[RangeIndex]->setChecked(true);
+    RadarRange = RangeTable[static_cast<std::size_t>(RangeIndex)];
+    DrawRadarScreen(OwnPosition());
+    // The echoes at their places on the new scale at once, also during a pause.
+    RefreshRadarPicture(TargetSteps::Never);
+    if (step < 0 && VRMRange > RadarRange)
+        VRMRange = RadarRange;
+    if (VRMOn)
+        PlaceVRMShape();
+    showRangeReadouts();
+}
+
+} // namespace
+
+void RangeDown()
+{
+    if (RangeIndex > 0)
+        stepRange(-1);
+}
+
+void RangeUp()
+{
+    if (RangeIndex < 9)
+        stepRange(+1);
+}
+
 void SetRange(float range)
 {
     frmRadar &w = radar();
     RadarRange = range;
     DrawRadarScreen(OwnPosition());
+    RefreshRadarPicture(TargetSteps::Never);
     w.lblCRTRange->setText(QStringLiteral("RANGE ") + rangeText(RadarRange));
     w.picRadarCRT->refresh();
     if (TrueViewShown)
-        frmTrueView::instance().picTrueCRT->refresh();
+        frmTrueView::instance().refreshPicture();
     if (VRMRange > RadarRange)
         VRMRange = RadarRange;
     if (VRMOn)
@@ -75,7 +119,7 @@ void DrawRangeRings()
     const VesselPosition own = OwnPosition();
     const float spacing = RingSpacingTable[static_cast<std::size_t>(RangeIndex)];
     p->setFillStyle(FillStyle::Transparent);
-    for (float r = spacing; r < RadarRange; r += spacing)
+    for (float r : RingRadii(RadarRange, spacing))
         p->drawCircle(own.Lon, own.Lat, r, colour::Green);
     p->setFillStyle(FillStyle::Solid);
     w.lblRR->setText(QStringLiteral("RR ") + rangeText(spacing));
@@ -85,18 +129,17 @@ void DrawBearingScale(DrawingSurface &picture, const VesselPosition &centre, flo
 {
     frmRadar &w = radar();
     picture.setDrawWidth(1);
-    const bool ticks = modShoalmarkCommon::BearingMode == QLatin1String("RELATIVE") || NorthUp;
+    const bool ticks = BearingScaleHasTicks(modShoalmarkCommon::BearingMode, NorthUp);
     VesselPosition outer, inner;
     for (int a = 1; a <= 360; ++a) {
         const auto bearing = static_cast<float>(a);
+        const BearingMark mark = BearingMarkOf(a, ticks);
         modShoalmarkCommon::VectorEndPoint(centre, outer, bearing, r);
-        if (ticks && (a % 5 == 0)) {
-            modShoalmarkCommon::VectorEndPoint(centre, inner, bearing, (a % 45 == 0 ? 0.92 : 0.95) * r);
+        modShoalmarkCommon::VectorEndPoint(centre, inner, bearing, mark.inner * r);
+        if (mark.line)
             picture.drawLine(inner.Lon, inner.Lat, outer.Lon, outer.Lat, colour::Green);
-        } else {
-            modShoalmarkCommon::VectorEndPoint(centre, inner, bearing, 0.98 * r);
+        else
             picture.drawPoint(inner.Lon, inner.Lat, colour::Green);
-        }
         platform::SurfaceLabel *label = nullptr;
         switch (a) {
         case 360:
@@ -131,18 +174,7 @@ void UpdateEBL()
 
     const float course = VesselCount > 0 ? VesselMotions[static_cast<std::size_t>(OwnVesselIndex)].ActualCourse : 0.0f;
     const QString &mode = modShoalmarkCommon::BearingMode;
-    int b = 0;
-    if (mode == QLatin1String("COURSE") && !NorthUp) {
-        b = platform::toInt16(static_cast<double>(EBLBearing) + course);
-        if (b >= 360)
-            b -= 360;
-    } else if (mode == QLatin1String("RELATIVE") && NorthUp) {
-        b = platform::toInt16(static_cast<double>(EBLBearing) - course);
-        if (b < 0)
-            b += 360;
-    } else {
-        b = platform::toInt16(EBLBearing);
-    }
+    const int b = EBLReadoutBearing(EBLBearing, course, mode, NorthUp);
     w.lblCRTEBL->setText(QStringLiteral("EBL ") + platform::formatNumber(b, QStringLiteral("000")) + u' ' + mode);
 }
 
@@ -163,21 +195,42 @@ void PositionCursorLines()
     w.lneVCursor->setEnds(CursorX, CursorY - h, CursorX, CursorY + h);
 }
 
+void SetPlotFrequency(std::int16_t index)
+{
+    frmRadarMDI &mdi = frmRadarMDI::instance();
+    if (mdi.mnuPlotFrequency.isLoaded(PlotFrequencyIndex))
+        mdi.mnuPlotFrequency[PlotFrequencyIndex]->setChecked(false);
+    PlotFrequencyIndex = index;
+    if (mdi.mnuPlotFrequency.isLoaded(index))
+        mdi.mnuPlotFrequency[index]->setChecked(true);
+    static const char *const captions[] = {"Plot Continuous", "Plot 3 minutes", "Plot 6 minutes", "Plot 12 minutes"};
+    if (index >= 0 && index <= 3)
+        radar().lblPlot->setText(QString::fromLatin1(captions[index]));
+}
+
 void UpdateVesselMenus()
 {
     frmRadar &w = radar();
+    frmRadarMDI &mdi = frmRadarMDI::instance();
     frmTrueView &trueView = frmTrueView::instance();
     for (int i = 0; i < VesselCount && i <= 5; ++i) {
+        mdi.mnuManeuverVessel[i]->setEnabled(true);
         w.cmdVessel[i]->setEnabled(true);
         if (i != OwnVesselIndex) {
+            mdi.mnuJumptoVessel[i]->setEnabled(true);
+            mdi.mnuCPAVessel[i]->setEnabled(true);
             trueView.lblVessel[i]->setForeColour(colour::Green);
             setButtonTextColour(w.cmdVessel[i], colour::Black);
         } else {
             setButtonTextColour(w.cmdVessel[i], colour::Blue);
         }
     }
-    for (int i = VesselCount; i <= 5; ++i)
+    for (int i = std::max<int>(VesselCount, 0); i <= 5; ++i) {
         w.cmdVessel[i]->setEnabled(false);
+        mdi.mnuJumptoVessel[i]->setEnabled(false);
+        mdi.mnuManeuverVessel[i]->setEnabled(false);
+        mdi.mnuCPAVessel[i]->setEnabled(false);
+    }
 }
 
 } // namespace modRadar

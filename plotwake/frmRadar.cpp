@@ -5,10 +5,12 @@
 #include "plotwake/frmScenarioList.h"
 #include "plotwake/frmSetTargets.h"
 #include "plotwake/frmTrueView.h"
+#include "plotwake/RadarIcons.h"
 #include "plotwake/modRadar.h"
 
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorTrap.h"
 #include "platform/Format.h"
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/WidgetTwips.h"
@@ -119,6 +121,16 @@ void frmRadar::buildControls()
     picControls->setPalette(p);
     setGeometryTw(picControls, 8300, 0, 5200, 9050);
 
+    // The sea-state pictures lie under the controls; the calm one shows at first.
+    for (int i = 0; i <= 2; ++i) {
+        auto *img = new QLabel(picControls);
+        img->setPixmap(radaricons::seaState(i));
+        img->setScaledContents(true);
+        setGeometryTw(img, 0, 9050 - 1200, 5200, 1200);
+        img->setVisible(i == 0);
+        imgSeaState.set(i, img);
+    }
+
     // The controls stand in one column with the vessel panel, which the layout centres.
     QWidget *column = pnlColumn = new QWidget(picControls);
     setGeometryTw(column, 0, 0, 5200, 9050);
@@ -150,13 +162,23 @@ void frmRadar::buildControls()
 
     auto *fraEBLVRM = newFrame(column, QStringLiteral("EBL / VRM"), 100, 1750, 4900, 1600);
     cmdEBL = newButton(fraEBLVRM, QStringLiteral("EBL"), 100, 300, 900, 420, QStringLiteral("Electronic bearing line on/off"));
-    cmdEBLCtrClock = newButton(fraEBLVRM, QStringLiteral("<"), 1100, 300, 600, 420, QStringLiteral("Hold to turn the EBL anticlockwise"));
-    cmdEBLClock = newButton(fraEBLVRM, QStringLiteral(">"), 1800, 300, 600, 420, QStringLiteral("Hold to turn the EBL clockwise"));
+    cmdEBLCtrClock = newButton(fraEBLVRM, QString(), 1100, 300, 600, 420, QStringLiteral("Hold to turn the EBL anticlockwise"));
+    cmdEBLClock = newButton(fraEBLVRM, QString(), 1800, 300, 600, 420, QStringLiteral("Hold to turn the EBL clockwise"));
     cmdVRM = newButton(fraEBLVRM, QStringLiteral("VRM"), 100, 820, 900, 420, QStringLiteral("Variable range marker on/off"));
-    cmdVRMIn = newButton(fraEBLVRM, QStringLiteral("In"), 1100, 820, 600, 420, QStringLiteral("Hold to shrink the VRM"));
-    cmdVRMOut = newButton(fraEBLVRM, QStringLiteral("Out"), 1800, 820, 600, 420, QStringLiteral("Hold to grow the VRM"));
+    cmdVRMIn = newButton(fraEBLVRM, QString(), 1100, 820, 600, 420, QStringLiteral("Hold to shrink the VRM"));
+    cmdVRMOut = newButton(fraEBLVRM, QString(), 1800, 820, 600, 420, QStringLiteral("Hold to grow the VRM"));
+    imgEBLClock = radaricons::eblClockwise(true);
+    imgEBLClockDis = radaricons::eblClockwise(false);
+    imgEBLCtrClock = radaricons::eblAnticlockwise(true);
+    imgEBLCtrClockDis = radaricons::eblAnticlockwise(false);
+    imgVRMIn = radaricons::vrmIn(true);
+    imgVRMInDis = radaricons::vrmIn(false);
+    imgVRMOut = radaricons::vrmOut(true);
+    imgVRMOutDis = radaricons::vrmOut(false);
     for (QPushButton *b : {cmdEBLCtrClock, cmdEBLClock, cmdVRMIn, cmdVRMOut})
-        b->setEnabled(false);
+        b->setIconSize(QSize(24, 24));
+    enableEBLHoldButtons(false);
+    enableVRMHoldButtons(false);
     optKeysMode = newOption(fraEBLVRM, QStringLiteral("Keys mode"), 2600, 300, 2200, 350);
     optCursorMode = newOption(fraEBLVRM, QStringLiteral("Cursor mode"), 2600, 700, 2200, 350);
     optKeysMode->setChecked(true);
@@ -205,6 +227,23 @@ void frmRadar::connectHandlers()
     connect(cmdRR, &QPushButton::clicked, this, [this] { cmdRR_Click(); });
     connect(cmdPause, &QPushButton::clicked, this, [this] { cmdPause_Click(); });
     connect(cmdRepeat, &QPushButton::clicked, this, [this] { cmdRepeat_Click(); });
+    connectControls();
+}
+
+void frmRadar::enableEBLHoldButtons(bool enabled)
+{
+    cmdEBLClock->setIcon(enabled ? imgEBLClock : imgEBLClockDis);
+    cmdEBLCtrClock->setIcon(enabled ? imgEBLCtrClock : imgEBLCtrClockDis);
+    cmdEBLClock->setEnabled(enabled);
+    cmdEBLCtrClock->setEnabled(enabled);
+}
+
+void frmRadar::enableVRMHoldButtons(bool enabled)
+{
+    cmdVRMIn->setIcon(enabled ? imgVRMIn : imgVRMInDis);
+    cmdVRMOut->setIcon(enabled ? imgVRMOut : imgVRMOutDis);
+    cmdVRMIn->setEnabled(enabled);
+    cmdVRMOut->setEnabled(enabled);
 }
 
 void frmRadar::Form_Load()
@@ -222,6 +261,23 @@ void frmRadar::Form_Load()
     cboSetTraffic->setEnabled(false);
     setTrafficIndex(0);
     cboSetTraffic->setEnabled(true);
+
+    // The hold buttons show their pictures; they are enabled with the EBL and VRM.
+    cmdEBLClock->setIcon(imgEBLClock);
+    cmdEBLCtrClock->setIcon(imgEBLCtrClock);
+    cmdVRMIn->setIcon(imgVRMIn);
+    cmdVRMOut->setIcon(imgVRMOut);
+
+    // The topics of the program's F1 help.
+    const std::pair<QWidget *, int> topics[] = {
+        {cmdEBL, 32048},        {cmdVRM, 32049},        {cmdSHL, 32050},        {cmdPlot, 32051},
+        {cmdFreq, 32051},       {cmdNav, 32052},        {cmdHeading, 32053},    {cmdRR, 32054},
+        {cmdRangeUp, 32054},    {cmdRangeDown, 32054},  {optCursorMode, 32057}, {optKeysMode, 32057},
+        {cmdTrueView, 32058},   {cboTimeFactor, 32060}, {optManeuver, 32061},   {optCPA, 32062},
+        {optJumpTo, 32063},     {cmdRepeat, 32071},     {cmdPause, 32072},      {cboSetTraffic, 32200},
+    };
+    for (const auto &[control, topic] : topics)
+        control->setProperty("HelpContextID", topic);
 }
 
 void frmRadar::Form_Unload()
@@ -241,6 +297,36 @@ void frmRadar::resizeEvent(QResizeEvent *event)
 
 void frmRadar::Form_Resize()
 {
+    // Each step on its own: an invalid size (error 380) is passed over, any other error is shown,
+    // and the layout goes on with the next step.
+    const auto step = [](auto &&body) {
+        platform::trapErrors(
+            "Form_Resize",
+            [](const RuntimeError &e, const QString &) {
+                if (e.number() != 380)
+                    msgBox(e.description(), MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("frmRadar Resize"));
+            },
+            body);
+    };
+    step([this] { layoutPanel(); });
+    if (VesselCount > 0) {
+        step([this] { picRadarCRT->clear(); });
+        step([] { DrawRadarScreen(OwnPosition()); });
+        // A redraw: the targets keep their places until the next tick moves them with the own ship.
+        step([] { RefreshRadarPicture(TargetSteps::Never); });
+        step([] {
+            if (EBLOn)
+                UpdateEBL();
+        });
+        step([] {
+            if (VRMOn)
+                PlaceVRMShape();
+        });
+    }
+}
+
+void frmRadar::layoutPanel()
+{
     const double innerWidth = widthTw(this), innerHeight = heightTw(this);
     setHeightTw(picRadarCRT, innerHeight - 50);
     setHeightTw(pnlRadar, innerHeight);
@@ -254,18 +340,14 @@ void frmRadar::Form_Resize()
     setWidthTw(picControls, innerWidth - leftTw(picControls));
     setHeightTw(picControls, innerHeight);
     setLeftTw(pnlVessels, (widthTw(picControls) - widthTw(pnlVessels)) / 2);
+    imgSeaState.forEachLoaded([this](int, QLabel *img) {
+        setTopTw(img, heightTw(picControls) - heightTw(img));
+        setLeftTw(img, 0);
+        setWidthTw(img, widthTw(picControls));
+    });
     setGeometryTw(pnlColumn, leftTw(pnlVessels) - 150, 0, widthTw(pnlColumn), innerHeight);
+    pnlColumn->raise();
     pnlVessels->raise();
-
-    if (VesselCount > 0) {
-        picRadarCRT->clear();
-        DrawRadarScreen(OwnPosition());
-        RefreshRadarPicture(TargetSteps::Never);
-        if (EBLOn)
-            UpdateEBL();
-        if (VRMOn)
-            PlaceVRMShape();
-    }
 }
 
 void frmRadar::setTrafficIndex(int index)
@@ -304,14 +386,14 @@ void frmRadar::cboSetTraffic_Click()
 void frmRadar::cmdEBL_Click()
 {
     const auto showEBL = [this] {
+        frmRadarMDI::instance().mnuEBL->setChecked(EBLOn);
         lneEBL->setVisible(EBLOn);
         lblCRTEBL->setVisible(EBLOn);
     };
     if (CursorMode == 0) {
         EBLOn = !EBLOn;
         showEBL();
-        cmdEBLClock->setEnabled(EBLOn);
-        cmdEBLCtrClock->setEnabled(EBLOn);
+        enableEBLHoldButtons(EBLOn);
         if (EBLOn)
             UpdateEBL();
     } else if (EBLForceOn) {
@@ -329,14 +411,14 @@ void frmRadar::cmdEBL_Click()
 void frmRadar::cmdVRM_Click()
 {
     const auto showVRM = [this] {
+        frmRadarMDI::instance().mnuVRM->setChecked(VRMOn);
         shpVRM->setVisible(VRMOn);
         lblCRTVRM->setVisible(VRMOn);
     };
     if (CursorMode == 0) {
         VRMOn = !VRMOn;
         showVRM();
-        cmdVRMIn->setEnabled(VRMOn);
-        cmdVRMOut->setEnabled(VRMOn);
+        enableVRMHoldButtons(VRMOn);
     } else if (VRMForceOn) {
         VRMOn = true;
         showVRM();
@@ -355,6 +437,7 @@ void frmRadar::cmdPlot_Click()
     PlotOn = !PlotOn;
     lblPlot->setVisible(PlotOn);
     lblPlotTime->setVisible(PlotOn);
+    frmRadarMDI::instance().mnuPlotOnOff->setChecked(PlotOn);
     DrawRadarScreen(OwnPosition());
     PlotElapsed = 0;
     lblPlotTime->setText(QStringLiteral("00:00:00"));
@@ -375,6 +458,7 @@ void frmRadar::cmdPause_Click()
 {
     lblPaused->setVisible(lblPaused->isHidden());
     frmRadarMDI::instance().setSimEnabled(lblPaused->isHidden());
+    frmRadarMDI::instance().mnuPause->setChecked(!lblPaused->isHidden());
     cmdPause->setText(lblPaused->isHidden() ? QStringLiteral("Pause") : QStringLiteral("Resume"));
 }
 
@@ -385,7 +469,7 @@ void frmRadar::cmdRepeat_Click()
     RestoreStartState();
     DrawRadarScreen(OwnPosition());
     if (TrueViewShown)
-        frmTrueView::instance().picTrueCRT->clear();
+        ClearTrueViewTracks();
     RefreshRadarPicture(TargetSteps::Never);
     SimClock = 0.5;
     lblTime->setText(QStringLiteral("12:00:00"));

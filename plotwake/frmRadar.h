@@ -9,10 +9,14 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWidget>
+
+#include <cstdint>
 
 class frmRadar : public QWidget, public platform::Form<frmRadar> {
     Q_OBJECT
@@ -34,6 +38,37 @@ public:
     void cmdRR_Click();
     void cmdPause_Click();
     void cmdRepeat_Click();
+
+    // The other controls of the panel and the scope (frmRadarControls.cpp).
+    void cmdFreq_Click();
+    void cmdHeading_Click();
+    void cmdNav_Click();
+    void cmdIdentify_Click();
+    void cmdRangeDown_Click();
+    void cmdRangeUp_Click();
+    void cmdSHL_Click();
+    void cmdTrueView_Click();
+    void cmdHelp_Click();
+    void cmdTutorial_Click();
+    void optManeuver_Click();
+    void optCPA_Click();
+    void optJumpTo_Click();
+    void optCursorMode_Click();
+    void optKeysMode_Click();
+    // The cursor cross at the EBL's bearing and the VRM's range from the own ship.
+    void SetCursorFromEBLVRM();
+    // In cursor mode a click inside the range sets the EBL bearing and VRM range there.
+    void picRadarCRT_MouseDown(int button, int shift, double x, double y);
+    // Hold-to-repeat: a hold button down starts tmrUtility, up stops it; each tick is one step.
+    void cmdEBLClock_MouseDown();
+    void cmdEBLClock_MouseUp();
+    void cmdEBLCtrClock_MouseDown();
+    void cmdEBLCtrClock_MouseUp();
+    void cmdVRMIn_MouseDown();
+    void cmdVRMIn_MouseUp();
+    void cmdVRMOut_MouseDown();
+    void cmdVRMOut_MouseUp();
+    void tmrUtility_Timer();
 
     // Selects a traffic entry from code; its click handler runs when the entry changes, as it
     // does for a list whose index is set.
@@ -105,11 +140,25 @@ public:
     QRadioButton *optManeuver = nullptr;
     QRadioButton *optCPA = nullptr;
     QRadioButton *optJumpTo = nullptr;
+    // Sea-state pictures along the panel's bottom edge: calm, moderate, heavy.
+    platform::ControlArray<QLabel> imgSeaState{0, 2};
+
+    // The hold buttons' pictures, enabled and disabled.
+    QIcon imgEBLClock, imgEBLClockDis, imgEBLCtrClock, imgEBLCtrClockDis;
+    QIcon imgVRMIn, imgVRMInDis, imgVRMOut, imgVRMOutDis;
+
+    // Repeats a held EBL or VRM button every 100 ms.
+    QTimer tmrUtility;
 
     // Window-level state: in cursor mode the next press of EBL or VRM shows it instead of
     // switching it.
     bool EBLForceOn = false;
     bool VRMForceOn = false;
+    // Ticks of tmrUtility since a hold button went down; the direction of the last EBL (1
+    // clockwise, 0 anticlockwise) and VRM (1 outward, 0 inward) hold button pressed.
+    std::int16_t HoldRepeatCount = 0;
+    std::int16_t EBLStepDirection = 0;
+    std::int16_t VRMStepDirection = 0;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -118,4 +167,10 @@ private:
     void buildScope();
     void buildControls();
     void connectHandlers();
+    void connectControls();
+    // The EBL or VRM hold buttons with their enabled or disabled pictures.
+    void enableEBLHoldButtons(bool enabled);
+    void enableVRMHoldButtons(bool enabled);
+    void layoutPanel();
+    bool m_utilityMessageOpen = false;
 };

@@ -21,6 +21,7 @@ frmRadarMDI::frmRadarMDI()
     setCentralWidget(mdiArea);
     resize(1024, 740);
     buildMenus();
+    buildRadarWindowItems();
     tmrSim.setInterval(SimTimerInterval);
     connect(&tmrSim, &QTimer::timeout, this, &frmRadarMDI::tmrSim_Timer);
 }
@@ -54,6 +55,35 @@ void frmRadarMDI::buildMenus()
     connect(mnuRangeRings, &QAction::triggered, this, &frmRadarMDI::mnuRangeRings_Click);
 }
 
+void frmRadarMDI::buildRadarWindowItems()
+{
+    const auto item = [this](const QString &caption, bool checked) {
+        auto *a = new QAction(caption, this);
+        a->setCheckable(true);
+        a->setChecked(checked);
+        return a;
+    };
+    mnuPause = item(QStringLiteral("&Pause"), false);
+    mnuTrueView = item(QStringLiteral("True &View..."), false);
+    mnuEBL = item(QStringLiteral("&EBL"), false);
+    mnuVRM = item(QStringLiteral("&VRM"), false);
+    mnuSHL = item(QStringLiteral("&SHL"), true);
+    mnuPlotOnOff = item(QStringLiteral("&On/Off"), false);
+    mnuKeysMode = item(QStringLiteral("&Keys Mode"), true);
+    mnuCursorMode = item(QStringLiteral("&Cursor Mode"), false);
+    mnuBearingRelative = item(QStringLiteral("&Relative"), true);
+    mnuBearingCourse = item(QStringLiteral("&Course"), false);
+    const char *intervals[] = {"&Continuous", "&3 min", "&6 min", "&12 min"};
+    for (int i = 0; i <= 3; ++i)
+        mnuPlotFrequency.set(i, item(QString::fromLatin1(intervals[i]), i == 0));
+    for (int i = 0; i <= 5; ++i) {
+        const QString letter = QStringLiteral("&") + QChar(u'A' + i);
+        mnuManeuverVessel.set(i, new QAction(letter, this));
+        mnuCPAVessel.set(i, new QAction(letter, this));
+        mnuJumptoVessel.set(i, new QAction(letter, this));
+    }
+}
+
 QMdiSubWindow *frmRadarMDI::addChild(QWidget *child)
 {
     QMdiSubWindow *frame = mdiArea->addSubWindow(child);
@@ -80,7 +110,7 @@ void frmRadarMDI::setSimEnabled(bool enabled)
 void frmRadarMDI::tmrSim_Timer()
 {
     // A tick that falls due while a message of the one before is open is dropped.
-    if (m_inTick || VesselCount < 1)
+    if (m_inTick || CollisionMessageOpen() || VesselCount < 1)
         return;
     m_inTick = true;
     struct Leave {

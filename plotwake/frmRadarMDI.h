@@ -46,10 +46,28 @@ public:
     platform::ControlArray<QAction> mnuRange{0, 9};
     QAction *mnuRangeRings = nullptr;
 
+    // The items whose check marks and enabled states the radar window and the scope keep as they
+    // change; the menu bar that offers them is built with the rest of the menus.
+    QAction *mnuPause = nullptr;
+    QAction *mnuTrueView = nullptr;
+    QAction *mnuEBL = nullptr;
+    QAction *mnuVRM = nullptr;
+    QAction *mnuSHL = nullptr;
+    QAction *mnuPlotOnOff = nullptr;
+    QAction *mnuKeysMode = nullptr;
+    QAction *mnuCursorMode = nullptr;
+    QAction *mnuBearingRelative = nullptr;
+    QAction *mnuBearingCourse = nullptr;
+    platform::ControlArray<QAction> mnuPlotFrequency{0, 3};
+    platform::ControlArray<QAction> mnuManeuverVessel{0, 5};
+    platform::ControlArray<QAction> mnuCPAVessel{0, 5};
+    platform::ControlArray<QAction> mnuJumptoVessel{0, 5};
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenus();
+    void buildRadarWindowItems();
     bool m_inTick = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The floating true-motion view: the vessels on a plan of the sea, north up, with their tracks.
-// Loaded at start-up and hidden until asked for.
+// Loaded at start-up and hidden until asked for; closing it only hides it.
 
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/DrawingSurface.h"
@@ -18,6 +18,21 @@ public:
     frmTrueView();
 
     void Form_Load();
+    void Form_Resize();
+    // Closing from the title bar is refused: the window is hidden instead.
+    void Form_QueryUnload();
+
+    void Command1_Click();
+    void cmdDecreaseTrueRange_Click();
+    void cmdIncreaseTrueRange_Click();
+    void cmdGrid_Click();
+    void cmdCenter_Click();
+    // Marks every vessel's present position in red over the tracks, until the next refresh.
+    void picTrueCRT_Paint();
+
+    // Shows the picture's persistent image again (what was drawn over it is gone), then runs the
+    // paint handler, as a repaint of the picture does.
+    void refreshPicture();
 
     platform::DrawingSurface *picTrueCRT = nullptr;
     QFrame *pnlToolBar = nullptr;
@@ -30,4 +45,5 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 };

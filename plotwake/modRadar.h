@@ -6,6 +6,7 @@
 
 #include "plotwake/model/PlotMotion.h"
 #include "plotwake/model/RadarGlobals.h"
+#include "plotwake/model/ScopeMath.h"
 
 #include "common/VesselRecords.h"
 
@@ -62,13 +63,21 @@ enum class TargetSteps { WhileRunning, Never };
 // Moves the targets (see TargetSteps), places their echoes and labels, makes the plot marks and
 // draws the heading line.
 void RefreshRadarPicture(TargetSteps steps = TargetSteps::WhileRunning);
-// The echo, label and plot mark of one target.
+// The collision test, echo, label and plot mark of one target. A target closer than 0.01 nm is
+// announced once (beep, burst, "COLLISION!", the scope painted anew) until it has drawn away.
 void UpdateVesselEcho(std::int16_t index);
+// Whether the collision message is open; ticks that fall due meanwhile are dropped.
+bool CollisionMessageOpen();
 // Shows or hides the identification letters of the vessels on the scope.
 void ShowVesselLabels(bool show);
 
 // --- the scope's geometry
 void SetRadarScale();
+// One step down or up the range table, with the range menu's check mark, the redrawn scope and
+// the range and VRM readouts; nothing at either end. A step down pulls the VRM in to the range.
+void RangeDown();
+void RangeUp();
+// Sets the range without touching the range index or menu (its callers do).
 void SetRange(float range);
 void DrawRangeRings();
 // The bearing scale round the scope (ticks every 5 and 45 degrees, or a dot a degree in a
@@ -77,7 +86,22 @@ void DrawBearingScale(platform::DrawingSurface &picture, const VesselPosition &c
 void UpdateEBL();
 void PlaceVRMShape();
 void PositionCursorLines();
-// Enables the vessel buttons of the vessels in the exercise and colours them.
+// The plot interval (0 continuous, 3, 6, 12 minutes), its menu check mark and readout.
+void SetPlotFrequency(std::int16_t index);
+// Enables the vessel buttons and menu items of the vessels in the exercise, disables the rest,
+// and colours the buttons and the true view's letters (the own ship's button blue).
 void UpdateVesselMenus();
+
+// --- the true-motion view
+// Clears the true view and centres its scale on the own ship's present position; the grid when
+// it is on.
+void SetTrueViewScale();
+// The grey grid over the whole true view and the grid caption.
+void DrawTrueViewGrid();
+// Clears the true view's tracks for a new start; the grid, when on, is drawn again.
+void ClearTrueViewTracks();
+// Shows or hides the true view. Shown, it sits in the main window's bottom-right corner and is
+// drawn at once without moving any vessel; a pause stays a pause.
+void ShowTrueView();
 
 } // namespace modRadar

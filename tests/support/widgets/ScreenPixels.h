@@ -6,10 +6,12 @@
 #include "platform/widgets/DrawingSurface.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QPointF>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace testsupport {
 
@@ -22,10 +24,17 @@ inline QPointF polar(double east, double north, double bearing, double distance)
 
 class SeenPicture {
 public:
-    explicit SeenPicture(const platform::DrawingSurface &surface)
-        : m_image(surface.seenImage()), m_left(surface.scaleLeft()), m_top(surface.scaleTop()),
+    explicit SeenPicture(const platform::DrawingSurface &surface) : SeenPicture(surface, surface.seenImage()) {}
+    // Another picture of the surface's size in its scale (e.g. what the screen shows).
+    SeenPicture(const platform::DrawingSurface &surface, QImage image)
+        : m_image(std::move(image)), m_left(surface.scaleLeft()), m_top(surface.scaleTop()),
           m_xPerUnit(m_image.width() / surface.scaleWidth()), m_yPerUnit(m_image.height() / surface.scaleHeight())
     {
+    }
+    // What the screen shows: the picture with the overlay lines, shapes and labels over it.
+    static SeenPicture shown(platform::DrawingSurface &surface)
+    {
+        return SeenPicture(surface, surface.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     int width() const { return m_image.width(); }

@@ -1,0 +1,402 @@
+// The radar picture on a small scope, offscreen: the disc with its rings, echoes and plot marks,
+// collisions with their burst and message, plotting at x30, and the true-motion view with its
+// track, grid and buttons.
+#include "PlotFixture.h"
+#include "support/widgets/ScreenPixels.h"
+
+#include "plotwake/frmTrueView.h"
+
+#include "common/modShoalmarkCommon.h"
+#include "platform/Dialogs.h"
+#include "platform/widgets/Beep.h"
+
+#include <QCoreApplication>
+#include <QLayout>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace modRadar;
+using platform::ColourValue;
+using testsupport::polar;
+using testsupport::SeenPicture;
+
+namespace {
+
+constexpr ColourValue Green = 0x00FF00;
+constexpr ColourValue Black = 0x000000;
+constexpr ColourValue PlotGrey = 0x808080;
+constexpr ColourValue TrackGrey = 0xC0C0C0;
+constexpr ColourValue Red = 0x0000FF;
+
+class PlotScopeTest : public plottest::PlotFixture {
+protected:
+    void SetUp() override
+    {
+        PlotFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        platform::setBeepHook([this] { ++beeps; });
+        initPlot();
+        runDefault();
+        // A small scope: about 330 pixels across 24 nm. The radar window takes the size of its
+        // frame in the main window's workspace, which lays it out once shown.
+        QMdiSubWindow *frame = mdi().childFrame(&radar());
+        ASSERT_TRUE(frame);
+        mdi().show();
+        frame->showNormal();
+        frame->resize(500, 400);
+        if (frame->layout())
+            frame->layout()->activate();
+        QCoreApplication::sendPostedEvents();
+        radar().Form_Resize();
+        ASSERT_GT(scope().width(), 250);
+        ASSERT_LT(scope().width(), 360);
+    }
+    void TearDown() override
+    {
+        platform::setBeepHook({});
+        PlotFixture::TearDown();
+    }
+
+    static frmTrueView &trueView() { return frmTrueView::instance(); }
+    static platform::DrawingSurface &scope() { return *radar().picRadarCRT; }
+    static QPointF ownAt() { return {position(0).Lon, position(0).Lat}; }
+    // The point at a bearing and distance from the own ship.
+    static QPointF fromOwn(double bearing, double distance)
+    {
+        return polar(position(0).Lon, position(0).Lat, bearing, distance);
+    }
+    // Puts every target at the own ship's place, moving as it does.
+    static void closeUpOnTheOwnShip()
+    {
+        for (int i = 1; i < VesselCount; ++i) {
+            position(i) = position(0);
+            motion(i) = motion(0);
+        }
+    }
+
+    int beeps = 0;
+};
+
+} // namespace
+
+TEST_F(PlotScopeTest, TheScopeIsABlackDiscWithGreenRingsAtTheirSpacingAndARim)
+{
+    const SeenPicture seen(scope());
+    // Bearing 200 lies clear of the heading line, the EBL and the echoes.
+    for (double r : {2.0, 4.0, 6.0, 8.0, 10.0})
+        EXPECT_TRUE(seen.near(fromOwn(200, r), Green)) << r << " nm";
+    EXPECT_TRUE(seen.near(fromOwn(200, 12), Green));
+    for (double r : {1.0, 3.0, 5.0, 7.0, 9.0, 11.0}) {
+        EXPECT_EQ(seen.at(fromOwn(200, r)), Black) << r << " nm";
+        EXPECT_GT(seen.fractionAround(fromOwn(200, r), 0.4, Black), 0.95) << r << " nm";
+    }
+
+    // 0.75 nm: rings every 0.25, two of them.
+    mdi().mnuRange[3]->trigger();
+    const SeenPicture small(scope());
+    EXPECT_TRUE(small.near(fromOwn(200, 0.25), Green));
+    EXPECT_TRUE(small.near(fromOwn(200, 0.5), Green));
+    EXPECT_EQ(small.at(fromOwn(200, 0.375)), Black);
+    EXPECT_EQ(small.at(fromOwn(200, 0.625)), Black);
+    EXPECT_EQ(radar().lblRR->text(), QStringLiteral("RR  .25"));
+
+    // Rings off: only the rim and the scale stay.
+    radar().cmdRR->click();
+    EXPECT_EQ(SeenPicture(scope()).at(fromOwn(200, 0.25)), Black);
+}
+
+TEST_F(PlotScopeTest, EchoesShowWhereTheirBearingAndRangePutThemAndLeaveGreyPlotMarks)
+{
+    // B is 6 nm on 045 of the own ship: its echo over its first plot mark.
+    const QPointF b0 = fromOwn(45, 6);
+    EXPECT_TRUE(SeenPicture::shown(scope()).near(b0, Green));
+    EXPECT_TRUE(SeenPicture(scope()).near(b0, PlotGrey));
+
+    // One tick at 6-minute plots: the echo moves on, the mark stays where B was relative to the
+    // own ship.
+    SetPlotFrequency(2);
+    const double relE = position(1).Lon - position(0).Lon, relN = position(1).Lat - position(0).Lat;
+    tick();
+    const QPointF oldPlace(position(0).Lon + relE, position(0).Lat + relN);
+    const QPointF newPlace(position(1).Lon, position(1).Lat);   // heads-up on 000: not turned
+    const SeenPicture seen(scope());
+    const SeenPicture shown = SeenPicture::shown(scope());
+    EXPECT_TRUE(seen.near(oldPlace, PlotGrey));
+    EXPECT_TRUE(shown.near(oldPlace, PlotGrey));
+    EXPECT_TRUE(shown.near(newPlace, Green));
+    EXPECT_EQ(seen.countAround(newPlace, 0.1, PlotGrey), 0);
+    EXPECT_EQ(shown.countAround(oldPlace, 0.1, Green), 0);
+    // Echo width 2 at 12 nm, both in the echo lines and in the marks.
+    EXPECT_EQ(radar().lneVessel[1]->borderWidth(), 2);
+    EXPECT_EQ(scope().drawWidth(), 2);
+}
+
+TEST_F(PlotScopeTest, ContinuousPlottingAtX30LeavesAMarkEveryTick)
+{
+    const auto greyPixels = [] {
+        const QImage seen = scope().seenImage();
+        int n = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                n += platform::fromQRgb(seen.pixel(x, y)) == PlotGrey ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(PlotFrequencyIndex, 0);
+    ASSERT_EQ(TimeFactor, 30);
+    int before = greyPixels();
+    for (int t = 1; t <= 4; ++t) {
+        tick();
+        const int now = greyPixels();
+        EXPECT_GT(now, before) << "tick " << t;
+        before = now;
+    }
+}
+
+TEST_F(PlotScopeTest, ATargetAtTheRangeIsHiddenAndOneJustInsideIsShown)
+{
+    position(1) = VesselPosition{12, 0};   // exactly the range, dead ahead
+    RefreshRadarPicture(TargetSteps::Never);
+    EXPECT_FALSE(radar().lneVessel[1]->isVisible());
+    EXPECT_TRUE(radar().lblVessel[1]->isHidden());
+    position(1) = VesselPosition{11.99, 0};
+    RefreshRadarPicture(TargetSteps::Never);
+    EXPECT_TRUE(radar().lneVessel[1]->isVisible());
+    // Identify shows the letters of the vessels on the scope, the own ship's with them.
+    radar().cmdIdentify->click();
+    EXPECT_FALSE(radar().lblVessel[1]->isHidden());
+    EXPECT_FALSE(radar().lblVessel[0]->isHidden());
+    EXPECT_NEAR(radar().lblVessel[1]->top(), 11.99, 0.05);
+    // ... until the next tick.
+    tick();
+    EXPECT_TRUE(radar().lblVessel[1]->isHidden());
+}
+
+TEST_F(PlotScopeTest, ACollisionBeepsDrawsTheBurstAndAnnouncesItOnceUntilTheTargetDrawsAway)
+{
+    // Exactly 0.01 nm is no collision.
+    position(1) = VesselPosition{0.01, 0};
+    RefreshRadarPicture(TargetSteps::Never);
+    EXPECT_TRUE(responder.messages().empty());
+    EXPECT_EQ(beeps, 0);
+
+    // Inside it: the burst is on the scope while the message is open, then painted over.
+    std::optional<SeenPicture> during;
+    double clockDuring = 0;
+    responder.whileMessageShown = [&](const platform::MessageRequest &) {
+        during.emplace(scope());
+        // Announced from a redraw, not a tick: a tick falling due meanwhile is dropped too.
+        tick();
+        clockDuring = SimClock;
+    };
+    position(1) = VesselPosition{0.005, 0};
+    RefreshRadarPicture(TargetSteps::Never);
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.lastMessage().text, QStringLiteral("COLLISION!"));
+    EXPECT_EQ(responder.lastMessage().buttons, platform::MsgButtons::OK);
+    EXPECT_EQ(responder.lastMessage().icon, platform::MsgIcon::None);
+    EXPECT_EQ(responder.lastMessage().title, platform::programTitle());
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(CollisionFlags[1], -1);
+    EXPECT_EQ(clockDuring, 0.5);
+    ASSERT_TRUE(during);
+    // The first segment of each chain, from the own ship up and out by 0.15 and 0.1 ranges.
+    const QPointF right(ownAt().x() + 0.075 * 12, ownAt().y() + 0.05 * 12);
+    const QPointF left(ownAt().x() - 0.075 * 12, ownAt().y() + 0.05 * 12);
+    EXPECT_TRUE(during->near(right, Green));
+    EXPECT_TRUE(during->near(left, Green));
+    const SeenPicture after(scope());
+    EXPECT_EQ(after.countAround(right, 0.2, Green), 0);
+    EXPECT_EQ(after.countAround(left, 0.2, Green), 0);
+
+    // Still within 0.01 nm: no second announcement.
+    RefreshRadarPicture(TargetSteps::Never);
+    EXPECT_EQ(responder.messages().size(), 1u);
+    // Away and back again: announced again.
+    position(1) = VesselPosition{0.02, 0};
+    RefreshRadarPicture(TargetSteps::Never);
+    EXPECT_EQ(CollisionFlags[1], 0);
+    position(1) = VesselPosition{0.0, 0.001};
+    RefreshRadarPicture(TargetSteps::Never);
+    EXPECT_EQ(responder.messages().size(), 2u);
+    EXPECT_EQ(beeps, 2);
+}
+
+TEST_F(PlotScopeTest, TwoCollisionsOnOneTickGiveTwoMessagesAndNoTickRunsWhileOneIsOpen)
+{
+    closeUpOnTheOwnShip();
+    int ticksInside = 0;
+    responder.whileMessageShown = [&](const platform::MessageRequest &) {
+        const double clockBefore = SimClock;
+        const VesselPosition ownBefore = position(0);
+        tick();   // falls due while the message is open: dropped
+        mdi().tmrSim_Timer();
+        ticksInside += SimClock != clockBefore || position(0).Lat != ownBefore.Lat ? 1 : 0;
+    };
+    const double clockBefore = SimClock;
+    tick();
+    EXPECT_EQ(SimClock, clockBefore + DaysPerTick);
+    ASSERT_EQ(responder.messages().size(), 2u);
+    EXPECT_EQ(responder.messageTexts(), (QStringList{QStringLiteral("COLLISION!"), QStringLiteral("COLLISION!")}));
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(ticksInside, 0);
+    EXPECT_EQ(CollisionFlags[1], -1);
+    EXPECT_EQ(CollisionFlags[2], -1);
+    // The simulation goes on, the vessels together, without new announcements.
+    EXPECT_TRUE(mdi().simEnabled());
+    tick();
+    EXPECT_EQ(responder.messages().size(), 2u);
+    EXPECT_DOUBLE_EQ(SimClock, clockBefore + 2 * DaysPerTick);
+}
+
+TEST_F(PlotScopeTest, TheTrueViewShowsTheTracksAtTheMainWindowsCornerWithoutMovingAVessel)
+{
+    const VesselPosition b0 = position(1);
+    ShowTrueView();
+    frmTrueView &tv = trueView();
+    EXPECT_TRUE(TrueViewShown);
+    EXPECT_TRUE(tv.isVisible());
+    EXPECT_TRUE(mdi().mnuTrueView->isChecked());
+    EXPECT_TRUE(mdi().simEnabled());
+    EXPECT_EQ(position(1).Lat, b0.Lat);
+    EXPECT_EQ(position(1).Lon, b0.Lon);
+    EXPECT_EQ(tv.windowTitle(), QStringLiteral("True View"));
+    const QRect inner(mdi().mdiArea->mapToGlobal(QPoint(0, 0)), mdi().mdiArea->size());
+    EXPECT_EQ(tv.frameGeometry().bottomRight(), inner.bottomRight());
+    // North up round the own ship, 12 nm each way.
+    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleWidth(), 24.0);
+    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleLeft(), position(0).Lon - 12);
+    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleTop(), position(0).Lat + 12);
+
+    const VesselPosition c0 = position(2);
+    for (int t = 0; t < 3; ++t)
+        tick();
+    // A target's dot and letter go where it stood before the tick moves it on.
+    const VesselPosition c3 = position(2);
+    tick();
+    const SeenPicture seen(*tv.picTrueCRT);
+    EXPECT_TRUE(seen.near(QPointF(c0.Lon, c0.Lat), TrackGrey));
+    EXPECT_TRUE(seen.near(QPointF(c3.Lon, c3.Lat), TrackGrey));
+    EXPECT_NEAR(tv.lblVessel[2]->left() + tv.lblVessel[2]->widthInScale() / 2, c3.Lon, 1e-6);
+    EXPECT_NEAR(tv.lblVessel[2]->top() - tv.lblVessel[2]->heightInScale() / 2, c3.Lat, 1e-6);
+    // The own ship has moved before the picture is drawn.
+    EXPECT_NEAR(tv.lblVessel[0]->top() - tv.lblVessel[0]->heightInScale() / 2, position(0).Lat, 1e-6);
+    // The own ship's letter is red.
+    EXPECT_EQ(tv.lblVessel[0]->foreColour(), Red);
+    EXPECT_EQ(tv.lblVessel[1]->foreColour(), Green);
+
+    // A refresh of the view (a new radar range) marks the present positions in red over the tracks.
+    mdi().mnuRange[6]->trigger();
+    EXPECT_TRUE(SeenPicture(*tv.picTrueCRT).near(QPointF(position(1).Lon, position(1).Lat), Red, 0));
+    EXPECT_TRUE(SeenPicture(*tv.picTrueCRT).near(QPointF(c0.Lon, c0.Lat), TrackGrey));
+
+    // Shown during a pause, it stays a pause.
+    ShowTrueView();
+    EXPECT_FALSE(tv.isVisible());
+    EXPECT_FALSE(mdi().mnuTrueView->isChecked());
+    radar().cmdPause->click();
+    radar().cmdTrueView->click();
+    EXPECT_TRUE(tv.isVisible());
+    EXPECT_FALSE(mdi().simEnabled());
+    EXPECT_EQ(radar().cmdPause->text(), QStringLiteral("Resume"));
+}
+
+TEST_F(PlotScopeTest, TheTrueViewGridCoversThePictureAtTwelveMilesAlsoFarFromTheOrigin)
+{
+    frmTrueView &tv = trueView();
+    ShowTrueView();
+    tv.cmdGrid->click();
+    EXPECT_TRUE(TrueViewGridOn);
+    EXPECT_EQ(tv.windowTitle(), QStringLiteral("True View   Grid= 2 nm."));
+    const auto checkGrid = [&](double east, double north) {
+        const SeenPicture seen(*tv.picTrueCRT);
+        for (double k : {-10.0, -4.0, 2.0, 10.0}) {
+            EXPECT_TRUE(seen.near(QPointF(east + 5.3, north + k), PlotGrey, 0)) << "line north " << k;
+            EXPECT_TRUE(seen.near(QPointF(east + k, north - 7.7), PlotGrey, 0)) << "line east " << k;
+            EXPECT_TRUE(seen.near(QPointF(east + k, north + 11.5), PlotGrey, 0)) << "top, east " << k;
+            EXPECT_TRUE(seen.near(QPointF(east + 11.5, north + k), PlotGrey, 0)) << "right, north " << k;
+        }
+        EXPECT_EQ(seen.at(QPointF(east + 5.3, north + 9)), Black);
+        EXPECT_EQ(seen.at(QPointF(east + 5, north + 9)), Black);
+    };
+    checkGrid(position(0).Lon, position(0).Lat);
+
+    for (int i = 0; i < VesselCount; ++i)
+        position(i) = VesselPosition{position(i).Lat + 1000, position(i).Lon + 1000};
+    tv.cmdCenter->click();
+    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleLeft(), position(0).Lon - 12);
+    checkGrid(position(0).Lon, position(0).Lat);
+
+    // Repeat starts the tracks again and keeps the grid.
+    tick();
+    const VesselPosition c = position(2);
+    tick();
+    ASSERT_TRUE(SeenPicture(*tv.picTrueCRT).near(QPointF(c.Lon, c.Lat), TrackGrey));
+    const double east = tv.picTrueCRT->scaleLeft() + 12, north = tv.picTrueCRT->scaleTop() - 12;
+    tv.Command1->click();
+    const SeenPicture repeated(*tv.picTrueCRT);
+    EXPECT_FALSE(repeated.near(QPointF(c.Lon, c.Lat), TrackGrey));
+    EXPECT_TRUE(repeated.near(QPointF(east + 5.3, north + 2), PlotGrey, 0));
+
+    tv.cmdGrid->click();
+    EXPECT_EQ(tv.windowTitle(), QStringLiteral("True View"));
+    EXPECT_EQ(SeenPicture(*tv.picTrueCRT).at(QPointF(position(0).Lon + 5.3, position(0).Lat + 2)), Black);
+
+    // 0.75 nm: lines every 0.25, shown as .25.
+    for (int i = 0; i < 4; ++i)
+        tv.cmdDecreaseTrueRange->click();
+    tv.cmdGrid->click();
+    EXPECT_EQ(TrueViewRange, 0.75f);
+    EXPECT_EQ(tv.windowTitle(), QStringLiteral("True View   Grid= .25 nm."));
+}
+
+TEST_F(PlotScopeTest, TheTrueViewsRangeButtonsStopAtTheTableEndsAndItsCloseOnlyHidesIt)
+{
+    frmTrueView &tv = trueView();
+    ShowTrueView();
+    for (int i = 0; i < 9; ++i)
+        tv.cmdDecreaseTrueRange->click();
+    EXPECT_EQ(TrueViewRangeIndex, 0);
+    EXPECT_EQ(TrueViewRange, 0.125f);
+    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleWidth(), 0.25);
+    for (int i = 0; i < 12; ++i)
+        tv.cmdIncreaseTrueRange->click();
+    EXPECT_EQ(TrueViewRangeIndex, 9);
+    EXPECT_EQ(TrueViewRange, 36.0f);
+    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleWidth(), 72.0);
+    // The radar's range is its own.
+    EXPECT_EQ(RadarRange, 12.0f);
+
+    EXPECT_FALSE(tv.close());
+    EXPECT_TRUE(frmTrueView::isLoaded());
+    EXPECT_FALSE(tv.isVisible());
+    EXPECT_FALSE(TrueViewShown);
+    EXPECT_FALSE(mdi().mnuTrueView->isChecked());
+    radar().cmdTrueView->click();
+    EXPECT_TRUE(tv.isVisible());
+}
+
+TEST_F(PlotScopeTest, TheTrueViewsCentreAndRepeatKeepTheSimulationAsItWas)
+{
+    frmTrueView &tv = trueView();
+    ShowTrueView();
+    tick();
+    tick();
+    const VesselPosition b = position(1);
+    tv.cmdCenter->click();
+    EXPECT_EQ(position(1).Lat, b.Lat);
+    EXPECT_EQ(position(1).Lon, b.Lon);
+    EXPECT_TRUE(mdi().simEnabled());
+    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleTop(), position(0).Lat + 12);
+
+    radar().cmdPause->click();
+    tv.cmdCenter->click();
+    EXPECT_FALSE(mdi().simEnabled());
+    tv.Command1->click();   // Repeat
+    EXPECT_FALSE(mdi().simEnabled());
+    EXPECT_EQ(SimClock, 0.5);
+    EXPECT_EQ(position(1).Lat, StartPositions[1].Lat);
+    EXPECT_EQ(radar().cmdPause->text(), QStringLiteral("Resume"));
+}
