@@ -11,8 +11,6 @@
 #include "platform/Format.h"
 #include "platform/NumberText.h"
 
-#include <QPalette>
-
 #include <algorithm>
 
 using platform::ColourValue;
@@ -29,13 +27,6 @@ frmRadar &radar() { return frmRadar::instance(); }
 QString rangeText(float value)
 {
     return platform::signPositionText(value);
-}
-
-void setButtonTextColour(QPushButton *button, ColourValue c)
-{
-    QPalette p = button->palette();
-    p.setColor(QPalette::ButtonText, platform::toQColor(c));
-    button->setPalette(p);
 }
 
 } // namespace
@@ -220,9 +211,9 @@ void UpdateVesselMenus()
             mdi.mnuJumptoVessel[i]->setEnabled(true);
             mdi.mnuCPAVessel[i]->setEnabled(true);
             trueView.lblVessel[i]->setForeColour(colour::Green);
-            setButtonTextColour(w.cmdVessel[i], colour::Black);
+            w.setVesselButtonColour(i, colour::Black);
         } else {
-            setButtonTextColour(w.cmdVessel[i], colour::Blue);
+            w.setVesselButtonColour(i, colour::Blue);
         }
     }
     for (int i = std::max<int>(VesselCount, 0); i <= 5; ++i) {

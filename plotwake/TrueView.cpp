@@ -11,6 +11,8 @@
 
 namespace modRadar {
 
+QPointer<QWidget> TrueViewOwner;
+
 namespace {
 
 constexpr platform::ColourValue GridGrey = 0x808080;
@@ -58,6 +60,7 @@ void ShowTrueView()
     frmRadarMDI &mdi = frmRadarMDI::instance();
     TrueViewShown = !TrueViewShown;
     if (!TrueViewShown) {
+        platform::exchangeOwner(tv, TrueViewOwner);
         tv.hide();
         mdi.mnuTrueView->setChecked(false);
         return;
@@ -65,7 +68,7 @@ void ShowTrueView()
 
     SetTrueViewScale();
     // Owned by the main window: it stays above it and goes with it.
-    platform::setOwner(tv, mdi);
+    TrueViewOwner = platform::exchangeOwner(tv, &mdi);
     tv.show();
     // Its bottom-right corner on the main window's inner bottom-right corner.
     const QRect inner(mdi.mdiArea->mapToGlobal(QPoint(0, 0)), mdi.mdiArea->size());

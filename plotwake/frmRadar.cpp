@@ -228,6 +228,7 @@ void frmRadar::connectHandlers()
     connect(cmdPause, &QPushButton::clicked, this, [this] { cmdPause_Click(); });
     connect(cmdRepeat, &QPushButton::clicked, this, [this] { cmdRepeat_Click(); });
     connectControls();
+    connectVesselHandlers();
 }
 
 void frmRadar::enableEBLHoldButtons(bool enabled)

@@ -70,6 +70,12 @@ public:
     void cmdVRMOut_MouseUp();
     void tmrUtility_Timer();
 
+    // The vessel panel (frmRadarVessels.cpp): a vessel button opens the manoeuvre window on its
+    // manoeuvre or CPA data panel, or jumps aboard that vessel, as the option beside it says.
+    void cmdVessel_Click(int index);
+    // A vessel button's text colour: blue for the own ship, black for the others.
+    void setVesselButtonColour(int index, platform::ColourValue colour);
+
     // Selects a traffic entry from code; its click handler runs when the entry changes, as it
     // does for a list whose index is set.
     void setTrafficIndex(int index);
@@ -168,6 +174,7 @@ private:
     void buildControls();
     void connectHandlers();
     void connectControls();
+    void connectVesselHandlers();
     // The EBL or VRM hold buttons with their enabled or disabled pictures.
     void enableEBLHoldButtons(bool enabled);
     void enableVRMHoldButtons(bool enabled);

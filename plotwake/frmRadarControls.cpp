@@ -6,13 +6,9 @@
 #include "plotwake/frmRadarMDI.h"
 #include "plotwake/modRadar.h"
 
-#include "common/Documentation.h"
-#include "common/HelmkitBinding.h"
 #include "common/modShoalmarkCommon.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
-
-#include <QFileInfo>
 
 using namespace modRadar;
 using platform::formatNumber;
@@ -22,13 +18,6 @@ namespace {
 constexpr std::int16_t HoldNothing = 0;
 constexpr std::int16_t HoldVRM = 2;
 constexpr std::int16_t HoldEBL = 3;
-
-// The help file as it is named on disk, so that a difference of case alone still opens it.
-void openHelp(const QString &file)
-{
-    using namespace modShoalmarkCommon;
-    helmkit::guarded::KvHtmlHelp(HelpLocation(QFileInfo(DocsFilePath(file)).fileName()));
-}
 
 } // namespace
 
@@ -133,12 +122,12 @@ void frmRadar::cmdTrueView_Click()
 
 void frmRadar::cmdHelp_Click()
 {
-    openHelp(QStringLiteral("shoalmarkhelp.chm"));
+    OpenHelp(QStringLiteral("shoalmarkhelp.chm"));
 }
 
 void frmRadar::cmdTutorial_Click()
 {
-    openHelp(QStringLiteral("shoalmarktutorial.chm"));
+    OpenHelp(QStringLiteral("shoalmarktutorial.chm"));
 }
 
 // ---- what a vessel button does ----

@@ -5,12 +5,7 @@
 
 #include "platform/Format.h"
 #include "platform/NumberText.h"
-#include "platform/ProcessEnd.h"
 #include "platform/TimeFormat.h"
-#include "platform/widgets/Forms.h"
-
-#include <QCloseEvent>
-#include <QMenuBar>
 
 using namespace modRadar;
 
@@ -21,67 +16,8 @@ frmRadarMDI::frmRadarMDI()
     setCentralWidget(mdiArea);
     resize(1024, 740);
     buildMenus();
-    buildRadarWindowItems();
     tmrSim.setInterval(SimTimerInterval);
     connect(&tmrSim, &QTimer::timeout, this, &frmRadarMDI::tmrSim_Timer);
-}
-
-frmRadarMDI::~frmRadarMDI() = default;
-
-void frmRadarMDI::buildMenus()
-{
-    QMenuBar *bar = menuBar();
-    mnuSimulator = bar->addMenu(QStringLiteral("&Simulator"));
-    mnuTimeFactor = mnuSimulator->addMenu(QStringLiteral("&Time Factor"));
-    const char *factors[] = {"x1", "x2", "x5", "x10", "x30", "x60", "x120"};
-    for (int i = 0; i <= 6; ++i) {
-        QAction *item = mnuTimeFactor->addAction(QString::fromLatin1(factors[i]));
-        item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, i] { mnuT_Click(i); });
-        mnuT.set(i, item);
-    }
-
-    mnuRadar = bar->addMenu(QStringLiteral("&Radar"));
-    mnuRangeMenu = mnuRadar->addMenu(QStringLiteral("&Range"));
-    const char *ranges[] = {"0.125", "0.25", "0.5", "0.75", "1.5", "3", "6", "12", "24", "36"};
-    for (int i = 0; i <= 9; ++i) {
-        QAction *item = mnuRangeMenu->addAction(QString::fromLatin1(ranges[i]));
-        item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, i] { mnuRange_Click(i); });
-        mnuRange.set(i, item);
-    }
-    mnuRangeRings = mnuRadar->addAction(QStringLiteral("R&ange Rings"));
-    mnuRangeRings->setCheckable(true);
-    connect(mnuRangeRings, &QAction::triggered, this, &frmRadarMDI::mnuRangeRings_Click);
-}
-
-void frmRadarMDI::buildRadarWindowItems()
-{
-    const auto item = [this](const QString &caption, bool checked) {
-        auto *a = new QAction(caption, this);
-        a->setCheckable(true);
-        a->setChecked(checked);
-        return a;
-    };
-    mnuPause = item(QStringLiteral("&Pause"), false);
-    mnuTrueView = item(QStringLiteral("True &View..."), false);
-    mnuEBL = item(QStringLiteral("&EBL"), false);
-    mnuVRM = item(QStringLiteral("&VRM"), false);
-    mnuSHL = item(QStringLiteral("&SHL"), true);
-    mnuPlotOnOff = item(QStringLiteral("&On/Off"), false);
-    mnuKeysMode = item(QStringLiteral("&Keys Mode"), true);
-    mnuCursorMode = item(QStringLiteral("&Cursor Mode"), false);
-    mnuBearingRelative = item(QStringLiteral("&Relative"), true);
-    mnuBearingCourse = item(QStringLiteral("&Course"), false);
-    const char *intervals[] = {"&Continuous", "&3 min", "&6 min", "&12 min"};
-    for (int i = 0; i <= 3; ++i)
-        mnuPlotFrequency.set(i, item(QString::fromLatin1(intervals[i]), i == 0));
-    for (int i = 0; i <= 5; ++i) {
-        const QString letter = QStringLiteral("&") + QChar(u'A' + i);
-        mnuManeuverVessel.set(i, new QAction(letter, this));
-        mnuCPAVessel.set(i, new QAction(letter, this));
-        mnuJumptoVessel.set(i, new QAction(letter, this));
-    }
 }
 
 QMdiSubWindow *frmRadarMDI::addChild(QWidget *child)
@@ -154,42 +90,4 @@ void frmRadarMDI::tmrSim_Timer()
 
     if (PlotOn && TimeSinceLastPlot >= PlotIntervalTable[static_cast<std::size_t>(PlotFrequencyIndex)])
         TimeSinceLastPlot = 0;
-}
-
-void frmRadarMDI::mnuT_Click(int index)
-{
-    SetTimeFactor(static_cast<std::int16_t>(index));
-}
-
-void frmRadarMDI::mnuRange_Click(int index)
-{
-    mnuRange[RangeIndex]->setChecked(false);
-    mnuRange[index]->setChecked(true);
-    RangeIndex = static_cast<std::int16_t>(index);
-    SetRange(RangeTable[static_cast<std::size_t>(index)]);
-}
-
-void frmRadarMDI::mnuRangeRings_Click()
-{
-    frmRadar::instance().cmdRR->click();
-}
-
-void frmRadarMDI::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    Form_QueryUnload();
-}
-
-void frmRadarMDI::Form_QueryUnload()
-{
-    // Every other window first (the last loaded, or the first when the last is this one), then
-    // this one; the program ends with it.
-    while (platform::LoadedForms::count() > 1) {
-        const QList<QWidget *> loaded = platform::LoadedForms::list();
-        QWidget *victim = loaded.last() == this ? loaded.first() : loaded.last();
-        platform::LoadedForms::unload(victim);
-    }
-    tmrSim.stop();
-    unload();
-    platform::endProcess(0);
 }

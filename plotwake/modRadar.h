@@ -10,7 +10,10 @@
 
 #include "common/VesselRecords.h"
 
+#include <QPointer>
 #include <QString>
+
+class QWidget;
 
 namespace platform {
 class DrawingSurface;
@@ -40,6 +43,10 @@ void TurnVessel(VesselMotion &motion);
 // The start state of the exercise: taken by each exercise source, put back by Repeat.
 void SaveStartState();
 void RestoreStartState();
+
+// Opens a help file of the documentation folder through the support library, at a topic when
+// one is given; no test of its existence, and the result is not used.
+void OpenHelp(const QString &file, const QString &topic = QString());
 
 // Loads "Default.dem" and runs it at x30 with plotting on.
 void RunDefaultDemo();
@@ -100,8 +107,11 @@ void SetTrueViewScale();
 void DrawTrueViewGrid();
 // Clears the true view's tracks for a new start; the grid, when on, is drawn again.
 void ClearTrueViewTracks();
-// Shows or hides the true view. Shown, it sits in the main window's bottom-right corner and is
-// drawn at once without moving any vessel; a pause stays a pause.
+// Shows or hides the true view. Shown, it sits in the main window's bottom-right corner, owned
+// by the main window, and is drawn at once without moving any vessel; a pause stays a pause.
 void ShowTrueView();
+// The owner the true view had before the main window last took it (nullptr: none); given back
+// while the vessel panel's window is open and when the true view hides.
+extern QPointer<QWidget> TrueViewOwner;
 
 } // namespace modRadar

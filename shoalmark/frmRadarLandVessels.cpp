@@ -17,21 +17,6 @@
 using namespace modShoalmarkLand;
 using namespace platform;
 
-namespace {
-
-QString sizeText(double vesselType)
-{
-    if (vesselType == 0.05)
-        return QStringLiteral("Small (fast manuevers)");
-    if (vesselType == 0.1)
-        return QStringLiteral("Medium");
-    if (vesselType == 0.15)
-        return QStringLiteral("Large (slow maneuvers)");
-    return QString();
-}
-
-} // namespace
-
 void frmRadarLand::connectVesselHandlers()
 {
     installLandManeuver();
@@ -72,7 +57,7 @@ void frmRadarLand::cmdVessel_Click(int index)
         const QString speed = formatNumber(vessel.IntendedSpeed(), QStringLiteral("0.0"));
         m.lblSpeed->setText(speed);
         m.txtSpeed->setText(speed);
-        m.lblType->setText(QStringLiteral("Type: ") + sizeText(vessel.VesselType()));
+        m.lblType->setText(frmManeuver::TypeCaption(vessel.VesselType()));
         // The run loop below this handler waits until the window closes; that time counts as
         // paused.
         const double t = now();

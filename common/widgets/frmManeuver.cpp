@@ -406,6 +406,18 @@ void frmManeuver::ResetEntry()
     txtTurnLeft->setText(QStringLiteral("0"));
 }
 
+QString frmManeuver::TypeCaption(double vesselType)
+{
+    QString size;
+    if (vesselType == 0.05)
+        size = QStringLiteral("Small (fast manuevers)");
+    else if (vesselType == 0.1)
+        size = QStringLiteral("Medium");
+    else if (vesselType == 0.15)
+        size = QStringLiteral("Large (slow maneuvers)");
+    return QStringLiteral("Type: ") + size;
+}
+
 // --- window events
 
 void frmManeuver::showEvent(QShowEvent *event)

@@ -111,6 +111,10 @@ public:
     // The keypad writes nowhere, both turn boxes "0".
     void ResetEntry();
 
+    // lblType's caption for a vessel's size factor: "Type: " and the size by exact value (0.05
+    // small, 0.1 medium, 0.15 large), nothing after it for any other value.
+    static QString TypeCaption(double vesselType);
+
     // pnlManeuver
     QFrame *pnlManeuver = nullptr;
     QLabel *lblVessel = nullptr;

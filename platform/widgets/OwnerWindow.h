@@ -10,4 +10,9 @@ namespace platform {
 // keeps its place; nothing happens when owner owns it already.
 void setOwner(QWidget &window, QWidget &owner);
 
+// Gives a window another owner (nullptr: none, a window of its own again) and returns the one it
+// had, as the desktop's call that sets a window's owner does. A shown window stays shown, in
+// its place.
+QWidget *exchangeOwner(QWidget &window, QWidget *owner);
+
 } // namespace platform

@@ -1,0 +1,167 @@
+#include "plotwake/PlotManeuver.h"
+
+#include "plotwake/frmRadar.h"
+#include "plotwake/frmRadarMDI.h"
+#include "plotwake/frmTrueView.h"
+#include "plotwake/modRadar.h"
+
+#include "common/modShoalmarkCommon.h"
+#include "common/widgets/frmManeuver.h"
+
+#include "platform/Colour.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorTrap.h"
+#include "platform/Format.h"
+#include "platform/widgets/OwnerWindow.h"
+
+namespace modRadar {
+
+namespace {
+
+constexpr platform::ColourValue EchoRed = 255;
+constexpr platform::ColourValue EchoGreen = 65280;
+
+// The vessel the window is open for: its index in the tables, or -1 when lblIndex names none.
+int vesselOf(const frmManeuver &w)
+{
+    try {
+        const int i = w.VesselIndex();
+        return i >= 0 && i < VesselCount && static_cast<std::size_t>(i) < VesselMotions.size() ? i : -1;
+    } catch (const platform::RuntimeError &) {
+        return -1;
+    }
+}
+
+void colourEcho(const frmManeuver &w, platform::ColourValue colour)
+{
+    const int i = vesselOf(w);
+    frmRadar &radar = frmRadar::instance();
+    if (i >= 0 && radar.lneVessel.isLoaded(i))
+        radar.lneVessel[i]->setBorderColour(colour);
+}
+
+class PlotManeuver : public frmManeuver::Program {
+public:
+    void cmdExecute_Click(frmManeuver &w) override
+    {
+        // Any run-time error is shown and the window stays open for another try.
+        platform::trapErrors(
+            "cmdExecute_Click",
+            [](const platform::RuntimeError &e, const QString &) {
+                platform::msgBox(e.description(), platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                                 QStringLiteral("Maneuver Do IT"));
+            },
+            [&w] {
+                if (!w.CheckOrder())
+                    return;
+                const int i = w.VesselIndex();
+                if (i < 0 || static_cast<std::size_t>(i) >= VesselMotions.size())
+                    platform::raiseError(platform::err::SubscriptOutOfRange);
+                VesselMotion &m = VesselMotions[static_cast<std::size_t>(i)];
+                const frmManeuver::Order order = w.ReadOrder(m.IntendedCourse);
+                if (order.changeAsked) {
+                    if (i == OwnVesselIndex)
+                        TurnActive = true;
+                    // A typed 359.6 orders 0, never 360: the tick steers to courses 0 to 359.
+                    if (order.courseOrdered)
+                        m.IntendedCourse = static_cast<std::int16_t>(modShoalmarkCommon::wrapDegrees(order.course));
+                }
+                m.IntendedSpeed = order.speed;
+                ManeuverActive = true;
+                w.cmdManeuverClose->click();
+            });
+    }
+
+    void cmdTurnLeft_Click(frmManeuver &w) override
+    {
+        if (const int i = vesselOf(w); i >= 0)
+            w.BeginTurnLeft(VesselMotions[static_cast<std::size_t>(i)].IntendedCourse);
+    }
+
+    void cmdTurnRight_Click(frmManeuver &w) override
+    {
+        if (const int i = vesselOf(w); i >= 0)
+            w.BeginTurnRight(VesselMotions[static_cast<std::size_t>(i)].IntendedCourse);
+    }
+
+    void cmdManeuverClose_Click(frmManeuver &w) override
+    {
+        colourEcho(w, EchoGreen);
+        w.hide();
+    }
+
+    void cmdCPAClose_Click(frmManeuver &w) override
+    {
+        colourEcho(w, EchoGreen);
+        w.hide();
+    }
+
+    void Form_Activate(frmManeuver &w) override
+    {
+        colourEcho(w, EchoRed);
+        // The order's steps run again, also when nothing is executed.
+        ManeuverActive = true;
+        w.ResetEntry();
+        if (w.windowTitle() == QLatin1String("CPA Data")) {
+            w.setProperty("HelpContextID", 32062);
+            w.cmdCPAClose->setFocus();
+        } else {
+            w.setProperty("HelpContextID", 32061);
+            w.cmdManeuverClose->setFocus();
+        }
+    }
+
+    void Form_Deactivate(frmManeuver &) override
+    {
+        // The main window owns the true view again; the owner it had goes back for next time.
+        if (TrueViewShown)
+            TrueViewOwner = platform::exchangeOwner(frmTrueView::instance(), &frmRadarMDI::instance());
+    }
+
+    void DoCPA(frmManeuver &w) override
+    {
+        const int target = vesselOf(w);
+        const int own = OwnVesselIndex;
+        if (target < 0 || own < 0 || own >= VesselCount || static_cast<std::size_t>(own) >= VesselMotions.size())
+            return;
+        const VesselMotion &t = VesselMotions[static_cast<std::size_t>(target)];
+        const VesselMotion &o = VesselMotions[static_cast<std::size_t>(own)];
+        const bool present = w.optPresentData->isChecked();
+        const float targetCourse = present ? t.ActualCourse : static_cast<float>(t.IntendedCourse);
+        const float targetSpeed = present ? t.ActualSpeed : t.IntendedSpeed;
+        const float ownCourse = present ? o.ActualCourse : static_cast<float>(o.IntendedCourse);
+        const float ownSpeed = present ? o.ActualSpeed : o.IntendedSpeed;
+
+        float bearing = 0.0f;
+        double range = 0.0;
+        modShoalmarkCommon::GetVector(VesselPositions[static_cast<std::size_t>(own)],
+                                      VesselPositions[static_cast<std::size_t>(target)], bearing, range);
+
+        // Time base 0: the solver's time result is then the minutes to the CPA, as the window shows.
+        float cpa = 0, bcpa = 0, srm = 0, drm = 0;
+        double minutesToCpa = 0;
+        modShoalmarkCommon::SolveRelativeMotion(targetCourse, targetSpeed, ownCourse, ownSpeed, bearing,
+                                                static_cast<float>(range), 0.0, cpa, bcpa, srm, drm, minutesToCpa);
+
+        using platform::formatNumber;
+        w.lblTargetCourse->setText(formatNumber(targetCourse, QStringLiteral("000")));
+        w.lblTargetSpeed->setText(formatNumber(targetSpeed, QStringLiteral("##.0")) + QStringLiteral(" kt."));
+        w.lblYourCourse->setText(formatNumber(ownCourse, QStringLiteral("000")));
+        w.lblYourSpeed->setText(formatNumber(ownSpeed, QStringLiteral("##.0")) + QStringLiteral(" kt."));
+        w.lblCPA->setText(formatNumber(cpa, QStringLiteral("##0.00")) + QStringLiteral(" nm."));
+        w.lblBCPA->setText(formatNumber(bcpa, QStringLiteral("000")));
+        w.lblSRM->setText(formatNumber(srm, QStringLiteral("###.0")) + QStringLiteral(" kt."));
+        w.lblDRM->setText(formatNumber(drm, QStringLiteral("000")));
+        w.lblTCPA->setText(formatNumber(minutesToCpa, QStringLiteral("##.0")) + QStringLiteral(" min."));
+    }
+};
+
+} // namespace
+
+void installPlotManeuver()
+{
+    static PlotManeuver handlers;
+    frmManeuver::setProgram(&handlers);
+}
+
+} // namespace modRadar
