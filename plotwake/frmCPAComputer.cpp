@@ -88,6 +88,7 @@ frmCPAComputer::frmCPAComputer()
         sightings->addWidget(new QLabel(i == 0 ? QStringLiteral("First") : QStringLiteral("Second"), this), row, 0);
         auto *time = new QHBoxLayout;
         time->setSpacing(2);
+        time->addStretch();
         const auto gotFocus = [this](QLineEdit *box) { txtTime_GotFocus(box); };
         txtHour.set(i, new TimeBox(this, gotFocus));
         txtMinute.set(i, new TimeBox(this, gotFocus));
@@ -97,6 +98,7 @@ frmCPAComputer::frmCPAComputer()
         time->addWidget(txtMinute[i]);
         time->addWidget(colon(this));
         time->addWidget(txtSecond[i]);
+        time->addStretch();
         sightings->addLayout(time, row, 1);
         txtBearing.set(i, new QLineEdit(this));
         txtRange.set(i, new QLineEdit(this));
@@ -161,6 +163,9 @@ void frmCPAComputer::connectHandlers()
         for (QLineEdit *box : {txtHour[i], txtMinute[i], txtSecond[i], txtBearing[i], txtRange[i]})
             box->installEventFilter(this);
     }
+    // Enter in a box presses nothing: each button is pressed on purpose.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
     connect(cmdCompute, &QPushButton::clicked, this, [this] { cmdCompute_Click(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
@@ -263,8 +268,8 @@ void frmCPAComputer::txtSecond_Change(int index)
 
 void frmCPAComputer::txtTime_GotFocus(QLineEdit *box)
 {
-    // From the caret to the end: the whole text when the caret stands at its start.
-    box->setSelection(box->cursorPosition(), static_cast<int>(box->text().length()));
+    // The whole text, so that typing replaces it (a click then places the caret as usual).
+    box->selectAll();
 }
 
 void frmCPAComputer::txtBearing_KeyPress(int index, std::int16_t &keyAscii)

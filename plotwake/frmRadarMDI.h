@@ -31,7 +31,7 @@ public:
     // Every other window of the program is unloaded first, then this one; the program ends.
     void Form_QueryUnload();
     // In the normal window state: never narrower than the radar panel's right edge, and cut
-    // to 0.8 of its width when 0.8 of its height is more than its width.
+    // to 0.8 of its width when it is taller than that.
     void Form_Resize();
 
     // --- the menus (frmRadarMDIMenus.cpp), in the menu bar's order

@@ -221,7 +221,9 @@ void frmRadarMDI::Form_Resize()
         const int panelRight = panel->x() + panel->width();
         if (panelRight > width())
             resize(panelRight, height());
-        if (0.8 * height() > width())
+        // Never taller than 0.8 of its width, so that the control panel beside the scope (0.9
+        // of the height wide) keeps its room.
+        if (height() > 0.8 * width())
             resize(width(), static_cast<int>(0.8 * width()));
     } catch (const platform::RuntimeError &) {
         // A window too small for its controls is no reason to stop.
@@ -237,7 +239,8 @@ void frmRadarMDI::mnuShoalmark_Click()
 
 void frmRadarMDI::mnuExit_Click()
 {
-    close();
+    // Unloading the main window unloads every other one first.
+    Form_QueryUnload();
 }
 
 // ---- Simulator ----

@@ -31,8 +31,10 @@ void frmRadar::connectVesselHandlers()
 void frmRadar::setVesselButtonColour(int index, platform::ColourValue c)
 {
     QPushButton *button = cmdVessel[index];
+    // A disabled button keeps the greyed text that says so.
     QPalette p = button->palette();
-    p.setColor(QPalette::ButtonText, platform::toQColor(c));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::ButtonText, platform::toQColor(c));
     button->setPalette(p);
 }
 

@@ -19,6 +19,20 @@
 
 namespace testsupport {
 
+// Whether some process holds the single-instance lock of a short name ("PLOTWAKE") in a lock
+// folder (the XDG_RUNTIME_DIR the programs were started with).
+inline bool lockTakenIn(const QString &lockFolder, const QString &shortName)
+{
+    const QByteArray path =
+        QFile::encodeName(lockFolder + QStringLiteral("/helmkit-%1.lock").arg(shortName));
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);   // also drops the lock if the caller got it
+    return taken;
+}
+
 class ProgramCopies : public ::testing::Test {
 protected:
     void SetUp() override
@@ -47,17 +61,7 @@ protected:
     }
 
     // Whether some process holds the single-instance lock of a short name ("SHOALMARK").
-    bool lockTaken(const QString &shortName) const
-    {
-        const QByteArray path =
-            QFile::encodeName(m_runtime.filePath(QStringLiteral("helmkit-%1.lock").arg(shortName)));
-        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-        ::close(fd);   // also drops the lock if this test got it
-        return taken;
-    }
+    bool lockTaken(const QString &shortName) const { return lockTakenIn(m_runtime.path(), shortName); }
 
     // Waits until the running copy holds its lock, or ends, or 20 s pass.
     bool waitForLock(const QProcess &p, const QString &shortName) const

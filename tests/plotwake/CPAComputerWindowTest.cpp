@@ -1,0 +1,249 @@
+// The CPA computer window as the student uses it: opened from the menu, sightings typed or
+// copied from the radar, the boxes' limits and key filters, the results and the refusals.
+#include "PlotFixture.h"
+#include "support/EnvSetting.h"
+
+#include "plotwake/frmCPAComputer.h"
+
+#include "platform/Dialogs.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace modRadar;
+using platform::MsgIcon;
+
+namespace {
+
+class CPAComputerWindowTest : public plottest::PlotFixture {
+protected:
+    void SetUp() override
+    {
+        PlotFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        initPlot();
+        runDefault();   // own ship 000 at 10 kn
+        responder.clear();
+    }
+
+    static frmCPAComputer &computer() { return frmCPAComputer::instance(); }
+
+    // Opens the window from the menu; the action runs while it is shown.
+    void open(std::function<void(frmCPAComputer &)> action)
+    {
+        responder.onModal([action](QWidget &) { action(computer()); });
+        mdi().mnuCPAComputer->trigger();
+    }
+
+    static void type(QLineEdit *box, const QString &keys)
+    {
+        for (const QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(box, &press);
+        }
+    }
+
+    // Types a whole sighting into its boxes.
+    static void sighting(frmCPAComputer &w, int i, const char *h, const char *m, const char *s, const char *bearing,
+                         const char *range)
+    {
+        for (auto [box, text] : {std::pair{w.txtHour[i], h}, std::pair{w.txtMinute[i], m}, std::pair{w.txtSecond[i], s},
+                                 std::pair{w.txtRange[i], range}, std::pair{w.txtBearing[i], bearing}}) {
+            box->clear();
+            type(box, QString::fromLatin1(text));
+        }
+    }
+
+    static QStringList results(const frmCPAComputer &w)
+    {
+        return {w.lblDRM->text(), w.lblSRM->text(), w.lblCPA->text(), w.lblBCPA->text(),
+                w.lblTCPA->text(), w.lblCourse->text(), w.lblSpeed->text()};
+    }
+};
+
+} // namespace
+
+TEST_F(CPAComputerWindowTest, OpensOnTheFirstHourBoxWithComputeDisabled)
+{
+    QString caption;
+    QWidget *focus = nullptr;
+    bool computeEnabled = true;
+    open([&](frmCPAComputer &w) {
+        caption = w.windowTitle();
+        focus = w.focusWidget();
+        computeEnabled = w.cmdCompute->isEnabled();
+        EXPECT_EQ(w.txtHour[1]->text(), QStringLiteral("00"));
+        w.cmdClose->click();
+    });
+    EXPECT_EQ(caption, QStringLiteral("CPA Computer"));
+    EXPECT_EQ(focus, computer().txtHour[0]);
+    EXPECT_FALSE(computeEnabled);
+    EXPECT_FALSE(computer().isVisible());
+    EXPECT_TRUE(frmCPAComputer::isLoaded());   // hidden, not unloaded: the entries stay
+}
+
+TEST_F(CPAComputerWindowTest, TwoTypedSightingsGiveTheTargetsMotionAndStayForNextTime)
+{
+    // The crossing target of the plotting problems: 6 nm on the beam steering 270 at 10 kn.
+    QStringList shown;
+    open([&](frmCPAComputer &w) {
+        sighting(w, 0, "12", "00", "00", "90", "6");
+        EXPECT_FALSE(w.cmdCompute->isEnabled());
+        sighting(w, 1, "12", "06", "00", "101.3099", "5.0990");
+        ASSERT_TRUE(w.cmdCompute->isEnabled());
+        w.cmdCompute->click();
+        shown = results(w);
+        w.cmdClose->click();
+    });
+    EXPECT_TRUE(responder.messages().empty()) << responder.messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(shown, QStringList({"225", "14.1", "4.24 NM", "135", "12:18:00", "270", "10.0"}));
+    EXPECT_EQ(computer().lblYourcourse->text(), QStringLiteral("000"));
+    EXPECT_EQ(computer().lblYourspeed->text(), QStringLiteral("10.0"));
+
+    // Opened again: entries and results as they were.
+    open([&](frmCPAComputer &w) {
+        shown = results(w);
+        EXPECT_EQ(w.txtBearing[1]->text(), QStringLiteral("101.3099"));
+        // Any change of a box empties the results; only bearings and ranges check again.
+        w.txtSecond[1]->setText(QStringLiteral("30"));
+        EXPECT_EQ(results(w), QStringList({"", "", "", "", "", "", ""}));
+        w.txtSecond[1]->setText(QStringLiteral("00"));
+        w.txtRange[0]->setText(QStringLiteral("0"));
+        EXPECT_FALSE(w.cmdCompute->isEnabled());
+        w.txtRange[0]->setText(QStringLiteral("6"));
+        EXPECT_TRUE(w.cmdCompute->isEnabled());
+        w.cmdClose->click();
+    });
+    EXPECT_EQ(shown, QStringList({"225", "14.1", "4.24 NM", "135", "12:18:00", "270", "10.0"}));
+}
+
+TEST_F(CPAComputerWindowTest, TimeBoxesStopAtTheirLimitsAndAcceptDigitsOnly)
+{
+    open([&](frmCPAComputer &w) {
+        w.txtHour[0]->clear();
+        type(w.txtHour[0], QStringLiteral("25"));
+        EXPECT_EQ(w.txtHour[0]->text(), QStringLiteral("24"));
+        w.txtMinute[0]->clear();
+        type(w.txtMinute[0], QStringLiteral("60"));
+        EXPECT_EQ(w.txtMinute[0]->text(), QStringLiteral("59"));
+        w.txtSecond[1]->clear();
+        type(w.txtSecond[1], QStringLiteral("7x.-9"));
+        EXPECT_EQ(w.txtSecond[1]->text(), QStringLiteral("59"));   // 79, cut to 59
+        w.txtBearing[0]->clear();
+        type(w.txtBearing[0], QStringLiteral("1a2.5.-5"));
+        EXPECT_EQ(w.txtBearing[0]->text(), QStringLiteral("12.55"));
+        w.txtRange[1]->clear();
+        type(w.txtRange[1], QStringLiteral("-3.2"));
+        EXPECT_EQ(w.txtRange[1]->text(), QStringLiteral("3.2"));
+
+        // The time 24:00:00 cannot be a sighting's time.
+        sighting(w, 0, "12", "00", "00", "90", "6");
+        sighting(w, 1, "24", "00", "00", "95", "5");
+        EXPECT_FALSE(w.cmdCompute->isEnabled());
+        w.cmdClose->click();
+    });
+}
+
+TEST_F(CPAComputerWindowTest, ATimeBoxSelectsItsTextWhenItGetsTheFocusSoThatTypingReplacesIt)
+{
+    open([&](frmCPAComputer &w) {
+        w.txtMinute[0]->setText(QStringLiteral("42"));
+        w.txtMinute[0]->setFocus(Qt::OtherFocusReason);
+        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(w.txtMinute[0], &in);
+        EXPECT_EQ(w.txtMinute[0]->selectedText(), QStringLiteral("42"));
+        type(w.txtMinute[0], QStringLiteral("17"));
+        EXPECT_EQ(w.txtMinute[0]->text(), QStringLiteral("17"));
+        w.cmdClose->click();
+    });
+}
+
+TEST_F(CPAComputerWindowTest, CopyEBLVRMTakesTheClockTheVRMAndTheEBLsTrueBearing)
+{
+    SimClock = 0.5 + (60 + 30) / 86400.0;   // 12:01:30
+    EBLBearing = 45;
+    VRMRange = 5.5f;
+    NorthUp = true;
+    open([&](frmCPAComputer &w) {
+        w.cmdCopyEBLVRM[1]->click();
+        EXPECT_EQ(w.txtHour[1]->text(), QStringLiteral("12"));
+        EXPECT_EQ(w.txtMinute[1]->text(), QStringLiteral("01"));
+        EXPECT_EQ(w.txtSecond[1]->text(), QStringLiteral("30"));
+        EXPECT_EQ(w.txtRange[1]->text(), QStringLiteral("5.5"));
+        EXPECT_EQ(w.txtBearing[1]->text(), QStringLiteral("45"));
+
+        // Heads-up: the EBL's bearing on the screen is relative to the own heading.
+        NorthUp = false;
+        motion(0).ActualCourse = 100;
+        SimClock = 0.5;
+        VRMRange = 6;
+        w.cmdCopyEBLVRM[0]->click();
+        EXPECT_EQ(w.txtBearing[0]->text(), QStringLiteral("145"));
+        EXPECT_EQ(w.txtMinute[0]->text(), QStringLiteral("00"));
+        // Both sightings complete, the second later: the last box written enabled Compute.
+        EXPECT_TRUE(w.cmdCompute->isEnabled());
+        w.cmdClose->click();
+    });
+}
+
+TEST_F(CPAComputerWindowTest, ARefusedComputationSaysWhyAndLeavesTheResultsShown)
+{
+    QStringList before, after;
+    open([&](frmCPAComputer &w) {
+        sighting(w, 0, "12", "00", "00", "90", "6");
+        sighting(w, 1, "12", "06", "00", "101.3099", "5.0990");
+        w.cmdCompute->click();
+        before = results(w);
+        motion(0).ActualSpeed = 0;   // stopped meanwhile
+        w.cmdCompute->click();
+        after = results(w);
+        w.cmdClose->click();
+    });
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't compute CPA"));
+    EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(responder.lastMessage().text.contains(QStringLiteral("stopped")));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(before.first(), QStringLiteral("225"));
+}
+
+TEST_F(CPAComputerWindowTest, HelpOpensTheComputersTopic)
+{
+    QTemporaryDir records;
+    ASSERT_TRUE(records.isValid());
+    ASSERT_TRUE(QDir().mkpath(programFolder() + QStringLiteral("Tessaran Docs")));
+    writeProgramFile(QStringLiteral("Tessaran Docs/shoalmarkhelp.chm"), "ITSF help");
+    const QString script = records.filePath(QStringLiteral("viewer"));
+    const QString record = records.filePath(QStringLiteral("record"));
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + QFile::encodeName(record) + ".part' && mv '"
+            + QFile::encodeName(record) + ".part' '" + QFile::encodeName(record) + "'\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    testsupport::EnvSetting viewer("HELMKIT_HELP_VIEWER", script);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(programFolder());
+
+    open([](frmCPAComputer &w) {
+        w.cmdHelp->click();
+        w.cmdClose->click();
+    });
+    QDeadlineTimer deadline(15000);
+    while (!QFileInfo::exists(record) && !deadline.hasExpired())
+        QThread::msleep(10);
+    QFile r(record);
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    const QString opened = QString::fromLocal8Bit(r.readAll()).trimmed();
+    QDir::setCurrent(before);
+    EXPECT_TRUE(opened.endsWith(QStringLiteral("shoalmarkhelp.chm::/html/tshe7i9e.htm"))) << opened.toStdString();
+    EXPECT_TRUE(responder.messages().empty());
+}

@@ -1,0 +1,391 @@
+// The radar window's vessel panel: the shared manoeuvre window opened for a vessel with this
+// program's handlers (the order written into the vessel tables for the tick, the echo line red
+// while the window is open), its CPA data panel for a target, jumping aboard another vessel, the
+// true view's owner while the window is open, and the menu items that do the same.
+//
+// The fixture's "Default.dem": A (own ship) medium 000 at 10 kn; B medium 120 at 15 kn, 6 nm on
+// 045; C small 270 at 20 kn, 3 nm on 180.
+#include "PlotFixture.h"
+
+#include "plotwake/frmTrueView.h"
+
+#include "common/widgets/frmManeuver.h"
+#include "platform/Dialogs.h"
+#include "platform/Format.h"
+
+#include <QKeyEvent>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace modRadar;
+using platform::MsgIcon;
+
+namespace {
+
+constexpr platform::ColourValue Red = 255;
+constexpr platform::ColourValue Green = 65280;
+constexpr platform::ColourValue Blue = 0xFF0000;
+constexpr platform::ColourValue Black = 0;
+
+class VesselPanelTest : public plottest::PlotFixture {
+protected:
+    void SetUp() override
+    {
+        PlotFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        initPlot();
+        runDefault();
+        ASSERT_EQ(VesselCount, 3);
+        responder.clear();
+    }
+
+    static frmManeuver &maneuver() { return frmManeuver::instance(); }
+
+    // Presses the vessel's button; the action runs while the window it opens is shown.
+    void pressVessel(int index, std::function<void(frmManeuver &)> action)
+    {
+        responder.onModal([action](QWidget &) { action(maneuver()); });
+        radar().cmdVessel[index]->click();
+    }
+
+    static void keypad(frmManeuver &w, const char *keys)
+    {
+        for (const char *k = keys; *k; ++k)
+            w.cmdKeyPad[*k == '.' ? 10u : static_cast<std::size_t>(*k - '0')]->click();
+    }
+
+    static platform::ColourValue buttonColour(int i)
+    {
+        const QColor c = radar().cmdVessel[i]->palette().color(QPalette::ButtonText);
+        return platform::rgbValue(c.red(), c.green(), c.blue());
+    }
+};
+
+} // namespace
+
+TEST_F(VesselPanelTest, ManoeuvreWindowShowsTheOrderedCourseAndTheActualSpeed)
+{
+    // B is turning and slowing: the window shows where it is going and how fast it goes now.
+    motion(1).ActualCourse = 100.4f;
+    motion(1).ActualSpeed = 12.25f;
+    motion(2).VesselType = 0.07;   // of no known size
+    ManeuverActive = false;
+    struct Seen {
+        QString title, index, vessel, course, txtCourse, speed, txtSpeed, type;
+        bool maneuverPanel = false, maneuverActive = false;
+        platform::ColourValue echo = 0;
+        QVariant help;
+        QWidget *focus = nullptr;
+    };
+    const auto look = [this](int index) {
+        Seen s;
+        pressVessel(index, [&s, index](frmManeuver &w) {
+            s.title = w.windowTitle();
+            s.index = w.lblIndex->text();
+            s.vessel = w.lblVessel->text();
+            s.course = w.lblCourse->text();
+            s.txtCourse = w.txtCourse->text();
+            s.speed = w.lblSpeed->text();
+            s.txtSpeed = w.txtSpeed->text();
+            s.type = w.lblType->text();
+            s.maneuverPanel = w.maneuverPanelInFront();
+            s.maneuverActive = ManeuverActive;
+            s.echo = radar().lneVessel[index]->borderColour();
+            s.help = w.property("HelpContextID");
+            s.focus = w.focusWidget();
+            w.cmdManeuverClose->click();
+        });
+        return s;
+    };
+
+    const Seen b = look(1);
+    EXPECT_EQ(b.title, QStringLiteral("Maneuver"));
+    EXPECT_TRUE(b.maneuverPanel);
+    EXPECT_EQ(b.index, QStringLiteral(" 1"));
+    EXPECT_EQ(b.vessel, QStringLiteral("Maneuver target vessel B"));
+    EXPECT_EQ(b.course, QStringLiteral("120"));
+    EXPECT_EQ(b.txtCourse, QStringLiteral("120"));
+    EXPECT_EQ(b.speed, QStringLiteral("12.3"));
+    EXPECT_EQ(b.txtSpeed, QStringLiteral("12.3"));
+    EXPECT_EQ(b.type, QStringLiteral("Type: Medium"));
+    // Opening the window alone lets the manoeuvre steps run again.
+    EXPECT_TRUE(b.maneuverActive);
+    EXPECT_EQ(b.echo, Red);
+    EXPECT_EQ(b.help.toInt(), 32061);
+    EXPECT_EQ(b.focus, maneuver().cmdManeuverClose);
+    // Closed: the echo green again, nothing ordered.
+    EXPECT_FALSE(maneuver().isVisible());
+    EXPECT_EQ(radar().lneVessel[1]->borderColour(), Green);
+    EXPECT_EQ(motion(1).IntendedCourse, 120);
+    EXPECT_FLOAT_EQ(motion(1).IntendedSpeed, 15.0f);
+
+    const Seen a = look(0);
+    EXPECT_EQ(a.vessel, QStringLiteral("Maneuver your vessel A"));
+    EXPECT_EQ(a.speed, QStringLiteral("10.0"));
+    EXPECT_EQ(a.course, QStringLiteral("000"));
+    EXPECT_EQ(look(2).type, QStringLiteral("Type: "));
+
+    // Escape or the title bar's close button closes it as Close does.
+    pressVessel(2, [](frmManeuver &w) { w.close(); });
+    EXPECT_FALSE(maneuver().isVisible());
+    EXPECT_EQ(radar().lneVessel[2]->borderColour(), Green);
+}
+
+TEST_F(VesselPanelTest, TurnsByTheTurnBoxesAcrossNorth)
+{
+    const struct {
+        const char *name;
+        int vessel;
+        std::int16_t from;
+        bool right;
+        const char *by;
+        std::int16_t ordered;
+        bool turnActive;
+    } cases[] = {
+        {"right 30 from 350", 1, 350, true, "30", 20, false},
+        {"left 30 from 010", 1, 10, false, "30", 340, false},
+        {"right 179 from 359", 2, 359, true, "179", 178, false},
+        {"own ship left 45 from 020", 0, 20, false, "45", 335, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        motion(c.vessel).IntendedCourse = c.from;
+        ManeuverActive = false;
+        TurnActive = false;
+        QString courseShown;
+        pressVessel(c.vessel, [&](frmManeuver &w) {
+            (c.right ? w.cmdTurnRight : w.cmdTurnLeft)->click();
+            courseShown = w.txtCourse->text();
+            keypad(w, c.by);
+            w.cmdExecute->click();
+        });
+        EXPECT_TRUE(responder.messages().empty()) << responder.messageTexts().join(" | ").toStdString();
+        EXPECT_EQ(courseShown, platform::formatNumber(c.from, QStringLiteral("000")));
+        EXPECT_EQ(motion(c.vessel).IntendedCourse, c.ordered);
+        EXPECT_TRUE(ManeuverActive);
+        EXPECT_EQ(TurnActive, c.turnActive);
+        EXPECT_FALSE(maneuver().isVisible());
+        EXPECT_EQ(radar().lneVessel[c.vessel]->borderColour(), Green);
+    }
+}
+
+TEST_F(VesselPanelTest, ATypedCourseOf359Point6IsOrderedAsNorthAndTheSpeedAlways)
+{
+    motion(1).IntendedCourse = 350;
+    pressVessel(1, [](frmManeuver &w) {
+        w.cmdTurnToCourse->click();
+        keypad(w, "359.6");
+        w.cmdSpeed->click();
+        keypad(w, "7.5");
+        w.cmdExecute->click();
+    });
+    EXPECT_TRUE(responder.messages().empty());
+    EXPECT_EQ(motion(1).IntendedCourse, 0);
+    EXPECT_FLOAT_EQ(motion(1).IntendedSpeed, 7.5f);
+    EXPECT_FALSE(TurnActive);   // a target's turn is not the own ship's
+
+    // Nothing changed but the speed: it is ordered, the course stays.
+    pressVessel(1, [](frmManeuver &w) {
+        w.txtSpeed->setText(QStringLiteral("9"));
+        w.cmdExecute->click();
+    });
+    EXPECT_EQ(motion(1).IntendedCourse, 0);
+    EXPECT_FLOAT_EQ(motion(1).IntendedSpeed, 9.0f);
+}
+
+TEST_F(VesselPanelTest, RefusedEntriesAndRunTimeErrorsKeepTheWindowOpen)
+{
+    bool open = false;
+    pressVessel(1, [&](frmManeuver &w) {
+        w.txtSpeed->setText(QString());
+        w.cmdExecute->click();
+        open = w.isVisible();
+    });
+    EXPECT_TRUE(open);
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Must enter speed!"));
+    EXPECT_FLOAT_EQ(motion(1).IntendedSpeed, 15.0f);
+
+    responder.clear();
+    pressVessel(1, [&](frmManeuver &w) {
+        w.lblIndex->setText(QStringLiteral("B"));   // names no vessel
+        w.cmdExecute->click();
+        open = w.isVisible();
+    });
+    EXPECT_TRUE(open);
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Type mismatch"));
+    EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Maneuver Do IT"));
+    EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
+}
+
+TEST_F(VesselPanelTest, TheTickCarriesOutTheOwnShipsOrder)
+{
+    pressVessel(0, [](frmManeuver &w) {
+        w.cmdTurnToCourse->click();
+        keypad(w, "90");
+        w.cmdExecute->click();
+    });
+    ASSERT_TRUE(TurnActive);
+    // Medium at x30: 450 degrees a tick, the course is taken at once.
+    tick();
+    EXPECT_EQ(motion(0).ActualCourse, 90.0f);
+    EXPECT_FALSE(TurnActive);
+    EXPECT_FALSE(ManeuverActive);
+    EXPECT_TRUE(radar().lblVesselData->text().endsWith(QStringLiteral("Course = 090 T")));
+}
+
+TEST_F(VesselPanelTest, CPADataOfATargetPresentAndFinal)
+{
+    radar().optCPA->click();
+    EXPECT_FALSE(radar().cmdVessel[0]->isEnabled());   // none for the own ship
+    motion(1).IntendedCourse = 200;
+    motion(1).IntendedSpeed = 5;
+
+    struct Panel {
+        QString title, heading, index, course, speed, yourCourse, yourSpeed, cpa, bcpa, srm, drm, mcpa;
+        bool cpaPanel = false;
+        QVariant help;
+        QWidget *focus = nullptr;
+    };
+    const auto read = [](frmManeuver &w) {
+        return Panel{w.windowTitle(),          w.lblCPAtitle->text(),    w.lblIndex->text(),
+                     w.lblTargetCourse->text(), w.lblTargetSpeed->text(), w.lblYourCourse->text(),
+                     w.lblYourSpeed->text(),    w.lblCPA->text(),         w.lblBCPA->text(),
+                     w.lblSRM->text(),          w.lblDRM->text(),         w.lblTCPA->text(),
+                     !w.maneuverPanelInFront(), w.property("HelpContextID"), w.focusWidget()};
+    };
+    Panel present, final;
+    pressVessel(1, [&](frmManeuver &w) {
+        present = read(w);
+        w.optFinalData->click();
+        final = read(w);
+        w.optPresentData->click();
+        w.cmdCPAClose->click();
+    });
+    EXPECT_EQ(present.title, QStringLiteral("CPA Data"));
+    EXPECT_TRUE(present.cpaPanel);
+    EXPECT_EQ(present.heading, QStringLiteral("CPA data for target vessel B"));
+    EXPECT_EQ(present.index, QStringLiteral(" 1"));
+    EXPECT_EQ(present.help.toInt(), 32062);
+    EXPECT_EQ(present.focus, maneuver().cmdCPAClose);
+    // Plotted by hand: own 000 at 10 kn, B 6 nm on 045 steering 120 at 15 kn. Relative motion
+    // 143.4 at 21.8 kn; it passes 5.94 nm off on 053.4 in 2.4 minutes.
+    EXPECT_EQ(present.course, QStringLiteral("120"));
+    EXPECT_EQ(present.speed, QStringLiteral("15.0 kt."));
+    EXPECT_EQ(present.yourCourse, QStringLiteral("000"));
+    EXPECT_EQ(present.yourSpeed, QStringLiteral("10.0 kt."));
+    EXPECT_EQ(present.cpa, QStringLiteral("5.94 nm."));
+    EXPECT_EQ(present.bcpa, QStringLiteral("053"));
+    EXPECT_EQ(present.srm, QStringLiteral("21.8 kt."));
+    EXPECT_EQ(present.drm, QStringLiteral("143"));
+    EXPECT_EQ(present.mcpa, QStringLiteral("2.4 min."));
+    // With B's orders, 200 at 5 kn: relative motion 186.6 at 14.8 kn, 3.72 nm off on 096.6
+    // in 19.1 minutes.
+    EXPECT_EQ(final.course, QStringLiteral("200"));
+    EXPECT_EQ(final.speed, QStringLiteral("5.0 kt."));
+    EXPECT_EQ(final.cpa, QStringLiteral("3.72 nm."));
+    EXPECT_EQ(final.bcpa, QStringLiteral("097"));
+    EXPECT_EQ(final.srm, QStringLiteral("14.8 kt."));
+    EXPECT_EQ(final.drm, QStringLiteral("187"));
+    EXPECT_EQ(final.mcpa, QStringLiteral("19.1 min."));
+    EXPECT_EQ(radar().lneVessel[1]->borderColour(), Green);
+
+    // Back to manoeuvring: the own ship's button works again and the manoeuvre panel opens.
+    radar().optManeuver->click();
+    EXPECT_TRUE(radar().cmdVessel[0]->isEnabled());
+    bool maneuverPanel = false;
+    pressVessel(1, [&](frmManeuver &w) { maneuverPanel = w.maneuverPanelInFront(); });
+    EXPECT_TRUE(maneuverPanel);
+}
+
+TEST_F(VesselPanelTest, JumpingAboardSwapsTheEchoLinesMenusAndColours)
+{
+    frmTrueView &tv = frmTrueView::instance();
+    tick();
+    ASSERT_TRUE(radar().lneVessel[1]->isVisible());
+    ASSERT_FALSE(radar().lneVessel[0]->isVisible());   // the own ship has no echo
+
+    radar().optJumpTo->click();
+    radar().cmdVessel[1]->click();
+    EXPECT_TRUE(responder.modalWindows().empty());
+    EXPECT_EQ(OwnVesselIndex, 1);
+    EXPECT_TRUE(radar().lneVessel[0]->isVisible());
+    EXPECT_FALSE(radar().lneVessel[1]->isVisible());
+    EXPECT_FALSE(mdi().mnuJumptoVessel[1]->isEnabled());
+    EXPECT_FALSE(mdi().mnuCPAVessel[1]->isEnabled());
+    EXPECT_TRUE(mdi().mnuJumptoVessel[0]->isEnabled());
+    EXPECT_TRUE(mdi().mnuCPAVessel[0]->isEnabled());
+    EXPECT_EQ(tv.lblVessel[1]->foreColour(), Red);
+    EXPECT_EQ(tv.lblVessel[0]->foreColour(), Green);
+    EXPECT_EQ(buttonColour(1), Blue);
+    EXPECT_EQ(buttonColour(0), Black);
+    EXPECT_EQ(radar().lblVesselData->text(), QStringLiteral("Speed = 15.0 kt\r\nCourse = 120 T"));
+    // The scope round the new own ship.
+    EXPECT_NEAR(radar().picRadarCRT->scaleLeft(), position(1).Lon - RadarRange, 1e-9);
+    EXPECT_NEAR(tv.picTrueCRT->scaleLeft(), position(1).Lon - TrueViewRange, 1e-9);
+
+    // The next ticks keep it so: A is a target 6 nm off, B has no echo.
+    tick();
+    EXPECT_TRUE(radar().lneVessel[0]->isVisible());
+    EXPECT_FALSE(radar().lneVessel[1]->isVisible());
+
+    // And back again, by the menu.
+    mdi().mnuJumptoVessel[0]->trigger();
+    EXPECT_TRUE(radar().optJumpTo->isChecked());
+    EXPECT_EQ(OwnVesselIndex, 0);
+    EXPECT_FALSE(radar().lneVessel[0]->isVisible());
+    EXPECT_TRUE(radar().lneVessel[1]->isVisible());
+    EXPECT_EQ(buttonColour(0), Blue);
+    EXPECT_EQ(buttonColour(1), Black);
+}
+
+TEST_F(VesselPanelTest, TheTrueViewIsGivenItsFormerOwnerWhileTheWindowIsOpen)
+{
+    frmTrueView &tv = frmTrueView::instance();
+    ShowTrueView();
+    ASSERT_TRUE(tv.isVisible());
+    ASSERT_EQ(tv.parentWidget(), &mdi());
+    ASSERT_EQ(TrueViewOwner, nullptr);
+
+    QWidget *ownerWhileOpen = &mdi();
+    bool shownWhileOpen = false;
+    pressVessel(2, [&](frmManeuver &) {
+        ownerWhileOpen = tv.parentWidget();
+        shownWhileOpen = tv.isVisible();
+    });
+    EXPECT_EQ(ownerWhileOpen, nullptr);
+    EXPECT_TRUE(shownWhileOpen);
+    // Closed: the main window owns it again, the former owner kept for next time.
+    EXPECT_EQ(tv.parentWidget(), &mdi());
+    EXPECT_EQ(TrueViewOwner, nullptr);
+    EXPECT_TRUE(tv.isVisible());
+
+    // Hidden, it is its own window again.
+    ShowTrueView();
+    EXPECT_FALSE(tv.isVisible());
+    EXPECT_EQ(tv.parentWidget(), nullptr);
+}
+
+TEST_F(VesselPanelTest, MenuItemsSelectTheOptionAndPressTheButton)
+{
+    radar().optJumpTo->click();
+    QString opened;
+    responder.onModal([&](QWidget &) { opened = maneuver().lblVessel->text(); });
+    mdi().mnuManeuverVessel[2]->trigger();
+    EXPECT_TRUE(radar().optManeuver->isChecked());
+    EXPECT_EQ(opened, QStringLiteral("Maneuver target vessel C"));
+    EXPECT_EQ(OwnVesselIndex, 0);
+
+    responder.onModal([&](QWidget &) { opened = maneuver().lblCPAtitle->text(); });
+    mdi().mnuCPAVessel[1]->trigger();
+    EXPECT_TRUE(radar().optCPA->isChecked());
+    EXPECT_FALSE(radar().cmdVessel[0]->isEnabled());
+    EXPECT_EQ(opened, QStringLiteral("CPA data for target vessel B"));
+
+    // Vessels the exercise has not got have no items.
+    EXPECT_FALSE(mdi().mnuManeuverVessel[3]->isEnabled());
+    EXPECT_FALSE(mdi().mnuCPAVessel[5]->isEnabled());
+    EXPECT_FALSE(mdi().mnuJumptoVessel[4]->isEnabled());
+}
