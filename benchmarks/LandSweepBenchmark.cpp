@@ -14,27 +14,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 using namespace modShoalmarkLand;
 
 namespace {
 
-// Answers every message with its first button, so nothing waits for a user.
-class AnsweringResponder : public platform::Responder {
-public:
-    platform::MsgResult message(const platform::MessageRequest &request) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
-        return platform::MsgResult::OK;
-    }
-    std::optional<QString> input(const platform::InputRequest &) override { return std::nullopt; }
-    std::optional<QString> saveFile(const platform::SaveFileRequest &) override { return std::nullopt; }
-    void showModal(QWidget &) override {}
-};
-
-AnsweringResponder responder;
 platform::ManualClock testClock;
 
 // The simulator as Main leaves it at the start of its first pass, without the splash.
@@ -44,7 +29,7 @@ void startOnce()
     if (started)
         return;
     started = true;
-    platform::setResponder(&responder);
+    platform::setResponder(&platform::unattendedResponder());   // nothing waits for a user
     modShoalmarkCommon::overrideAppFolder(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"))
                                               .absolutePath());
     ReadBlips();

@@ -15,25 +15,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 
 using namespace modRadar;
 
 namespace {
-
-class AnsweringResponder : public platform::Responder {
-public:
-    platform::MsgResult message(const platform::MessageRequest &request) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
-        return platform::MsgResult::OK;
-    }
-    std::optional<QString> input(const platform::InputRequest &) override { return std::nullopt; }
-    std::optional<QString> saveFile(const platform::SaveFileRequest &) override { return std::nullopt; }
-    void showModal(QWidget &) override {}
-};
-
-AnsweringResponder responder;
 
 // The plotting simulator with "CloseQuarters.dem" (five targets) loaded, plotting on at every
 // tick, the simulation timer off, the scope at its size in a maximised window at 1280 x 1024.
@@ -43,7 +28,7 @@ void startOnce()
     if (started)
         return;
     started = true;
-    platform::setResponder(&responder);
+    platform::setResponder(&platform::unattendedResponder());   // nothing waits for a user
     modShoalmarkCommon::overrideAppFolder(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"))
                                               .absolutePath());
     InitRadarTables();

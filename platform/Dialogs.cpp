@@ -70,12 +70,17 @@ void setDefaultResponder(Responder *r)
     fallback() = r;
 }
 
-Responder &responder()
+Responder &unattendedResponder()
 {
     static UnattendedResponder unattended;
+    return unattended;
+}
+
+Responder &responder()
+{
     if (installed())
         return *installed();
-    return fallback() ? *fallback() : unattended;
+    return fallback() ? *fallback() : unattendedResponder();
 }
 
 void setProgramTitle(const QString &t)

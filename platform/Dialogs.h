@@ -56,6 +56,10 @@ public:
 void setResponder(Responder *responder);
 // The responder used while none is installed (not owned); nullptr: the unattended one.
 void setDefaultResponder(Responder *responder);
+// The unattended responder: writes each message to the error stream and answers it with its
+// first button; input and file dialogs count as cancelled, a modal window is not shown. For
+// programs that must never wait for a user (benchmarks).
+Responder &unattendedResponder();
 Responder &responder();
 
 // The title of message and input boxes that name none.

@@ -27,6 +27,8 @@ import subprocess
 import sys
 import tempfile
 
+import debian_packages
+
 PACKAGES = ["gmt", "gmt-gshhg-full", "python3-numpy", "python3-scipy", "python3-pil"]
 
 # Chart colours as (red, green, blue).
@@ -61,18 +63,7 @@ CHARTS = {
 
 
 def ensure_packages():
-    missing = [p for p in PACKAGES
-               if subprocess.run(["dpkg-query", "-W", "-f=${Status}", p],
-                                 capture_output=True, text=True).stdout.find("install ok installed") < 0]
-    if missing:
-        sudo = [] if os.geteuid() == 0 else ["sudo"]
-        print("Installing: " + " ".join(missing), file=sys.stderr)
-        subprocess.run(sudo + ["apt-get", "update", "-qq"], check=True)
-        subprocess.run(sudo + ["apt-get", "install", "-y", "-qq", "--no-install-recommends"] + missing,
-                       check=True, env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
-    # numpy and friends come from Debian, so they belong to Debian's interpreter.
-    if os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
+    debian_packages.ensure_packages(PACKAGES)
 
 
 def land_mask(spec, workdir):

@@ -26,6 +26,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import debian_packages  # noqa: E402
+
 PACKAGES = ["fp-utils", "weasyprint", "librsvg2-bin", "python3-pil", "fonts-dejavu-core"]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -109,18 +112,7 @@ td, th { vertical-align: top; }
 
 
 def ensure_packages():
-    missing = [p for p in PACKAGES
-               if subprocess.run(["dpkg-query", "-W", "-f=${Status}", p],
-                                 capture_output=True, text=True).stdout.find("install ok installed") < 0]
-    if missing:
-        sudo = [] if os.geteuid() == 0 else ["sudo"]
-        print("Installing: " + " ".join(missing), file=sys.stderr)
-        subprocess.run(sudo + ["apt-get", "update", "-qq"], check=True)
-        subprocess.run(sudo + ["apt-get", "install", "-y", "-qq", "--no-install-recommends"] + missing,
-                       check=True, env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
-    # Pillow comes from Debian, so it belongs to Debian's interpreter.
-    if os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3"):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
+    debian_packages.ensure_packages(PACKAGES)
 
 
 def pages_of(contents):
