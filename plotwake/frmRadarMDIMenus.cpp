@@ -221,9 +221,8 @@ void frmRadarMDI::Form_Resize()
         const int panelRight = panel->x() + panel->width();
         if (panelRight > width())
             resize(panelRight, height());
-        // Never taller than 0.8 of its width, so that the control panel beside the scope (0.9
-        // of the height wide) keeps its room.
-        if (height() > 0.8 * width())
+        // A window much taller than wide (0.8 of its height more than its width) is cut down.
+        if (0.8 * height() > width())
             resize(width(), static_cast<int>(0.8 * width()));
     } catch (const platform::RuntimeError &) {
         // A window too small for its controls is no reason to stop.

@@ -348,7 +348,7 @@ TEST_F(MainMenuTest, ClosingTheMainWindowUnloadsTheTrueViewTheCPAComputerAndTheV
     EXPECT_EQ(platform::LoadedForms::count(), 0);
 }
 
-TEST_F(MainMenuTest, TheWindowKeepsTheRadarPanelAndIsNeverTallerThanItsRuleAllows)
+TEST_F(MainMenuTest, TheWindowKeepsTheRadarPanelAndIsCutWhenMuchTallerThanWide)
 {
     frmRadarMDI &m = mdi();
     m.showNormal();
@@ -361,28 +361,32 @@ TEST_F(MainMenuTest, TheWindowKeepsTheRadarPanelAndIsNeverTallerThanItsRuleAllow
     const int panelRight = panel->x() + panel->width();
     ASSERT_GT(panelRight, 300);
 
-    // Too narrow for the radar panel: back to its right edge; that is taller than 0.8 of the
-    // width (the scope is 0.9 of the height wide), so the height follows.
+    // Too narrow for the radar panel: back to its right edge, the height as it was (0.8 of it is
+    // not more than that width).
     m.resize(panelRight - 200, 700);
     QApplication::processEvents();
     EXPECT_EQ(m.width(), panelRight);
-    EXPECT_EQ(m.height(), static_cast<int>(0.8 * panelRight));
+    ASSERT_LE(0.8 * 700, panelRight);
+    EXPECT_EQ(m.height(), 700);
     EXPECT_LE(panel->x() + panel->width(), m.width());
 
-    // Taller than 0.8 of its width: cut to 0.8 of the width.
-    m.resize(1000, 850);
+    // With the radar window restored and small, the panel asks for little width; a main window
+    // whose 0.8 of the height is more than its width is cut to 0.8 of its width, one within the
+    // rule is left alone.
+    QMdiSubWindow *frame = m.childFrame(&radar());
+    frame->showNormal();
+    frame->resize(300, 240);
     QApplication::processEvents();
-    EXPECT_EQ(m.width(), 1000);
-    EXPECT_EQ(m.height(), 800);
-    // Within the rule: left alone.
-    m.resize(1000, 760);
+    const int smallRight = panel->mapTo(&m, QPoint(panel->width(), 0)).x();
+    ASSERT_LT(smallRight, 500);
+    m.resize(500, 700);
     QApplication::processEvents();
-    EXPECT_EQ(m.size(), QSize(1000, 760));
-    // Both at once: as wide as the radar panel needs, then no taller than 0.8 of that.
-    m.resize(400, 1000);
+    EXPECT_EQ(m.size(), QSize(500, 400));
+    m.resize(500, 600);
     QApplication::processEvents();
-    EXPECT_GE(m.width(), panel->x() + panel->width());
-    EXPECT_LE(m.height(), 0.8 * m.width() + 1);
+    EXPECT_EQ(m.size(), QSize(500, 600));
+    frame->showMaximized();
+    QApplication::processEvents();
 
     // Maximised: no rule.
     m.showMaximized();
