@@ -65,6 +65,7 @@ void SetupRandomTargets(std::int16_t level)
 
     SimClock = 0.5;
     radar.lblTime->setText(QStringLiteral("12:00:00"));
+    radar.EndPause();
     frmRadarMDI::instance().setSimEnabled(true);
 }
 

@@ -463,6 +463,13 @@ void frmRadar::cmdPause_Click()
     cmdPause->setText(lblPaused->isHidden() ? QStringLiteral("Pause") : QStringLiteral("Resume"));
 }
 
+void frmRadar::EndPause()
+{
+    lblPaused->hide();
+    frmRadarMDI::instance().mnuPause->setChecked(false);
+    cmdPause->setText(QStringLiteral("Pause"));
+}
+
 void frmRadar::cmdRepeat_Click()
 {
     frmRadarMDI &mdi = frmRadarMDI::instance();

@@ -37,6 +37,8 @@ public:
     void cmdPlot_Click();
     void cmdRR_Click();
     void cmdPause_Click();
+    // A new exercise runs: the pause, if any, is over, and the window says so.
+    void EndPause();
     void cmdRepeat_Click();
 
     // The other controls of the panel and the scope (frmRadarControls.cpp).

@@ -119,6 +119,7 @@ void frmScenarioList::cmdOK_Click()
     CursorX = own.Lon;
     CursorY = own.Lat;
     PositionCursorLines();
+    frmRadar::instance().EndPause();
     mdi.setSimEnabled(true);
     hide();
     TrafficSource = 0;

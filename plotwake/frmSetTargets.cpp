@@ -321,10 +321,12 @@ void frmSetTargets::cmdRun_Click()
     if (!valid)
         return;
     if (LoadOwnTargets() != 0) {
-        mdi.setSimEnabled(true);
+        // The running exercise goes on as it was, paused or not.
+        mdi.setSimEnabled(frmRadar::instance().lblPaused->isHidden());
         return;
     }
     setStoreEnabled(true);
+    frmRadar::instance().EndPause();
     mdi.setSimEnabled(true);
     hide();
     TrafficSource = 1;

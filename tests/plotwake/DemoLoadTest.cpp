@@ -433,3 +433,23 @@ INSTANTIATE_TEST_SUITE_P(Demos, ShippedCPATest, ::testing::ValuesIn(ShippedCPAs)
                              name = name.substr(0, name.find('.'));
                              return name + "_" + std::string(1, char('A' + info.param.target));
                          });
+
+// A demo run from the list during a pause runs, and the window no longer says it is paused.
+TEST_F(DemoLoadTest, RunDuringAPauseEndsThePause)
+{
+    runDefault();
+    radar().cmdPause->click();
+    ASSERT_FALSE(mdi().simEnabled());
+    ASSERT_TRUE(radar().lblPaused->isVisibleTo(&radar()));
+    list().lstScenarios->setCurrentRow(rowOf(QStringLiteral("Alone.dem")));
+    responder.onModal([this](QWidget &) { list().cmdOK->click(); });
+    radar().cboSetTraffic->setCurrentIndex(0);
+    radar().cboSetTraffic_Click();
+
+    EXPECT_TRUE(mdi().simEnabled());
+    EXPECT_FALSE(radar().lblPaused->isVisibleTo(&radar()));
+    EXPECT_EQ(radar().cmdPause->text(), QStringLiteral("Pause"));
+    EXPECT_FALSE(mdi().mnuPause->isChecked());
+    radar().cmdPause->click();   // and Pause pauses again at once
+    EXPECT_FALSE(mdi().simEnabled());
+}

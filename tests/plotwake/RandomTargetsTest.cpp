@@ -181,3 +181,13 @@ TEST_F(RandomTargetsTest, ARandomExerciseOpensReadyToStore)
             << i;
     }
 }
+
+TEST_F(RandomTargetsTest, ARandomStartDuringAPauseEndsThePause)
+{
+    radar().cmdPause->click();
+    ASSERT_FALSE(mdi().simEnabled());
+    runLevel(&frmRandom::optEasy);
+    EXPECT_TRUE(mdi().simEnabled());
+    EXPECT_FALSE(radar().lblPaused->isVisibleTo(&radar()));
+    EXPECT_EQ(radar().cmdPause->text(), QStringLiteral("Pause"));
+}
