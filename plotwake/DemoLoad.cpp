@@ -69,15 +69,7 @@ std::int16_t LoadDemo(const QString &fileName)
 
     frmTextViewer::instance().setText(demo->description);
 
-    frmRadarMDI &mdi = frmRadarMDI::instance();
-    mdi.mnuRange[RangeIndex]->setChecked(false);
-    RangeIndex = StartRangeIndex;
-    TrueViewRangeIndex = StartRangeIndex;
-    RadarRange = RangeTable[StartRangeIndex];
-    TrueViewRange = RangeTable[StartRangeIndex];
-    mdi.mnuRange[RangeIndex]->setChecked(true);
-    SetRange(RangeTable[RangeIndex]);
-    UpdateVesselMenus();
+    SetStartRange();
     SaveStartState();
     if (TrueViewShown)
         ClearTrueViewTracks();

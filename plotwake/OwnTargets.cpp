@@ -58,15 +58,7 @@ std::int16_t LoadOwnTargets()
     SaveStartState();
     trueView.lblVessel[OwnVesselIndex]->setForeColour(platform::colour::Red);
 
-    frmRadarMDI &mdi = frmRadarMDI::instance();
-    mdi.mnuRange[RangeIndex]->setChecked(false);
-    RangeIndex = StartRangeIndex;
-    TrueViewRangeIndex = StartRangeIndex;
-    RadarRange = RangeTable[StartRangeIndex];
-    TrueViewRange = RangeTable[StartRangeIndex];
-    mdi.mnuRange[RangeIndex]->setChecked(true);
-    SetRange(RangeTable[StartRangeIndex]);
-    UpdateVesselMenus();
+    SetStartRange();
     const VesselPosition own = OwnPosition();
     CursorX = own.Lon;
     CursorY = own.Lat;

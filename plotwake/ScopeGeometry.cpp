@@ -86,6 +86,19 @@ void RangeUp()
         stepRange(+1);
 }
 
+void SetStartRange()
+{
+    frmRadarMDI &mdi = frmRadarMDI::instance();
+    mdi.mnuRange[RangeIndex]->setChecked(false);
+    RangeIndex = StartRangeIndex;
+    TrueViewRangeIndex = StartRangeIndex;
+    RadarRange = RangeTable[StartRangeIndex];
+    TrueViewRange = RangeTable[StartRangeIndex];
+    mdi.mnuRange[RangeIndex]->setChecked(true);
+    SetRange(RangeTable[StartRangeIndex]);
+    UpdateVesselMenus();
+}
+
 void SetRange(float range)
 {
     frmRadar &w = radar();

@@ -86,6 +86,9 @@ void RangeDown();
 void RangeUp();
 // Sets the range without touching the range index or menu (its callers do).
 void SetRange(float range);
+// A new exercise's range: the start range on the scope and in the true view, with the range
+// menu's check mark and the vessel menus.
+void SetStartRange();
 void DrawRangeRings();
 // The bearing scale round the scope (ticks every 5 and 45 degrees, or a dot a degree in a
 // heads-up picture of true bearings) and the four bearing figures at its cardinal points.

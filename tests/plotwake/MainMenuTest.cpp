@@ -4,6 +4,7 @@
 // record how they were started.
 #include "PlotFixture.h"
 #include "support/EnvSetting.h"
+#include "support/StandInPrograms.h"
 
 #include "plotwake/frmAbout.h"
 #include "plotwake/frmCPAComputer.h"
@@ -71,33 +72,9 @@ protected:
         return nullptr;
     }
 
-    // A program that writes each argument (argv[0] first) on a line, then "cwd=" and its directory.
-    QString recorder(const QString &name)
-    {
-        const QString script = m_records.filePath(name);
-        const QByteArray record = QFile::encodeName(m_records.filePath(name + QStringLiteral(".record")));
-        QFile f(script);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n{ printf '%s\\n' \"$0\" \"$@\"; printf 'cwd=%s\\n' \"$(pwd)\"; } > '" + record + ".part' && mv '"
-                + record + ".part' '" + record + "'\n");
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return script;
-    }
-    // What the recorder called name was given, once it has written it; then it is cleared.
-    QStringList record(const QString &name)
-    {
-        const QString file = m_records.filePath(name + QStringLiteral(".record"));
-        QDeadlineTimer deadline(15000);
-        while (!QFileInfo::exists(file) && !deadline.hasExpired())
-            QThread::msleep(10);
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QStringList lines = QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        f.remove();
-        return lines;
-    }
+    // Stand-in programs (support/StandInPrograms.h).
+    QString recorder(const QString &name) { return m_records.recorder(name); }
+    QStringList record(const QString &name) { return m_records.record(name); }
     // The help viewer's file and topic, as the support library hands them over.
     QString helpOpened()
     {
@@ -105,7 +82,7 @@ protected:
         return r.size() >= 2 ? r[1] : QString();
     }
 
-    QTemporaryDir m_records;
+    testsupport::StandInPrograms m_records;
     QString m_before;
 };
 

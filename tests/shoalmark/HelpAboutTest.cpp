@@ -5,6 +5,7 @@
 #include "LandFixture.h"
 
 #include "support/EnvSetting.h"
+#include "support/StandInPrograms.h"
 
 #include "shoalmark/frmAbout.h"
 #include "shoalmark/frmSetTargets.h"
@@ -44,36 +45,11 @@ protected:
         LandFixture::TearDown();
     }
 
-    // A program that writes each argument (argv[0] first) on a line, then "cwd=" and its directory.
-    QString recorder(const QString &name)
-    {
-        const QString script = m_records.filePath(name);
-        const QByteArray record = QFile::encodeName(m_records.filePath(name + QStringLiteral(".record")));
-        QFile f(script);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n{ printf '%s\\n' \"$0\" \"$@\"; printf 'cwd=%s\\n' \"$(pwd)\"; } > '" + record + ".part' && mv '"
-                + record + ".part' '" + record + "'\n");
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return script;
-    }
-    // What the recorder called name was given, once it has written it; then it is cleared.
-    QStringList record(const QString &name)
-    {
-        const QString file = m_records.filePath(name + QStringLiteral(".record"));
-        QDeadlineTimer deadline(15000);
-        while (!QFileInfo::exists(file) && !deadline.hasExpired())
-            QThread::msleep(10);
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'));
-        lines.removeAll(QString());
-        f.remove();
-        return lines;
-    }
+    // Stand-in programs (support/StandInPrograms.h).
+    QString recorder(const QString &name) { return m_records.recorder(name); }
+    QStringList record(const QString &name) { return m_records.record(name); }
 
-    QTemporaryDir m_records;
+    testsupport::StandInPrograms m_records;
     QString m_before;
 };
 
