@@ -3,6 +3,7 @@
 #include "common/widgets/SplashWindow.h"
 #include "common/widgets/modShoalmarkCommonWindows.h"
 #include "platform/NumberText.h"
+#include "platform/widgets/WindowSize.h"
 
 #include <QVBoxLayout>
 
@@ -43,7 +44,7 @@ frmAbout::frmAbout()
 
 void frmAbout::Form_Load()
 {
-    adjustSize();
+    platform::settleSize(*this);
     modShoalmarkCommon::CenterForm(*this);
     const ProgramVersion v = plotwakeVersion();
     lblVersion->setText(QStringLiteral("Quorvel Tessaran 2a") + QStringLiteral("\r\n") + QStringLiteral("Version ")

@@ -9,6 +9,7 @@
 #include "platform/NumberParse.h"
 #include "platform/NumberText.h"
 #include "platform/TimeFormat.h"
+#include "platform/widgets/WindowSize.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -173,11 +174,7 @@ void frmCPAComputer::connectHandlers()
 
 void frmCPAComputer::Form_Load()
 {
-    // The window takes its final size before it is centred.
-    ensurePolished();
-    if (layout())
-        layout()->activate();
-    adjustSize();
+    platform::settleSize(*this);
     modShoalmarkCommon::CenterForm(*this);
 }
 

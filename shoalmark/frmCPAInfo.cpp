@@ -6,6 +6,7 @@
 #include "common/widgets/modShoalmarkCommonWindows.h"
 
 #include "platform/Format.h"
+#include "platform/widgets/WindowSize.h"
 
 #include <QGridLayout>
 #include <QLayout>
@@ -68,10 +69,7 @@ frmCPAInfo::frmCPAInfo()
 
 void frmCPAInfo::Form_Load()
 {
-    ensurePolished();
-    if (layout())
-        layout()->activate();
-    adjustSize();
+    platform::settleSize(*this);
     modShoalmarkCommon::CenterForm(*this);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/widgets/DragAndDrop.h"
 #include "platform/Twips.h"
+#include "platform/widgets/WindowSize.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -123,10 +124,7 @@ frmSetTargets::frmSetTargets()
 
 void frmSetTargets::Form_Load()
 {
-    ensurePolished();
-    if (layout())
-        layout()->activate();
-    adjustSize();
+    platform::settleSize(*this);
     // Its place as designed: near the top of the screen; opening moves it to the main window's
     // right.
     move(x(), twipsToPixels(1800));

@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/WholeNumber.h"
 #include "platform/widgets/WidgetTwips.h"
+#include "platform/widgets/WindowSize.h"
 
 #include <QGridLayout>
 #include <QLayout>
@@ -84,9 +85,7 @@ void frmVesselControls::Form_Load()
     ensurePolished();
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 4 * b->fontMetrics().averageCharWidth());
-    if (layout())
-        layout()->activate();
-    adjustSize();
+    platform::settleSize(*this);
     // Loaded by the first scenario load, before the main window is shown: it is placed when it
     // first shows with the main window (mnuVesselControls_Click), when both frames are known.
     if (OwnVessel) {

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberParse.h"
 #include "platform/WholeNumber.h"
+#include "platform/widgets/WindowSize.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -92,10 +93,7 @@ frmVesselSettings::frmVesselSettings()
 
 void frmVesselSettings::Form_Load()
 {
-    ensurePolished();
-    if (layout())
-        layout()->activate();
-    adjustSize();
+    platform::settleSize(*this);
     modShoalmarkCommon::CenterForm(*this);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "platform/NumberParse.h"
 #include "platform/WholeNumber.h"
+#include "platform/widgets/WindowSize.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -168,11 +169,7 @@ void frmManeuver::connectHandlers()
 
 void frmManeuver::Form_Load()
 {
-    // The window takes its final size before it is centred.
-    ensurePolished();
-    if (layout())
-        layout()->activate();
-    adjustSize();
+    platform::settleSize(*this);
     modShoalmarkCommon::CenterForm(*this);
 }
 
