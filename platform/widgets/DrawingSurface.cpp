@@ -1,6 +1,6 @@
 #include "platform/widgets/DrawingSurface.h"
 
-#include "platform/widgets/PixelRaster.h"
+#include "platform/PixelRaster.h"
 #include "platform/RuntimeError.h"
 #include "platform/widgets/SurfaceOverlays.h"
 

@@ -12,7 +12,7 @@
 
 #include "platform/Colour.h"
 #include "platform/widgets/DrawingSurface.h"
-#include "platform/widgets/PixelRaster.h"
+#include "platform/PixelRaster.h"
 
 #include <QObject>
 #include <QRect>

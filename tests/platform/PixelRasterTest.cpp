@@ -1,4 +1,4 @@
-#include "platform/widgets/PixelRaster.h"
+#include "platform/PixelRaster.h"
 
 #include <gtest/gtest.h>
 
