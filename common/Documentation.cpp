@@ -33,7 +33,7 @@ bool DocsFileExists(const QString &sFile)
 
 QString DocsFileShown(const QString &sFile)
 {
-    return AppFolder() + DocsFolder + QLatin1Char('\\') + sFile;
+    return AppFolder() + DocsFolder + QLatin1Char('/') + sFile;
 }
 
 bool OpenDocument(const QString &sFile, const QString &missingTitle)

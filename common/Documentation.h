@@ -23,7 +23,7 @@ QString HelpLocation(const QString &sFile, const QString &sContext = QString());
 QString DocsFilePath(const QString &sFile);
 bool DocsFileExists(const QString &sFile);
 
-// The path as the programs' messages name it: AppFolder & "Tessaran Docs\" & file.
+// The path as the programs' messages name it: AppFolder & "Tessaran Docs/" & file.
 QString DocsFileShown(const QString &sFile);
 
 // Opens a file of the documentation folder with the desktop's program for its kind (the command

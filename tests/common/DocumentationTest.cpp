@@ -99,9 +99,9 @@ TEST_F(Documentation, HelpLocationsAndThePathsMessagesName)
               QStringLiteral("Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm"));
     EXPECT_EQ(HelpLocation(QStringLiteral("shoalmarktutorial.chm"), QString()),
               QStringLiteral("Tessaran Docs/shoalmarktutorial.chm"));
-    // The existence test and the opening use "/", the messages a backslash before the file.
+    // The messages name the real path.
     EXPECT_EQ(DocsFileShown(QStringLiteral("shoalmarkmanual.pdf")),
-              program + QStringLiteral("Tessaran Docs\\shoalmarkmanual.pdf"));
+              program + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf"));
     EXPECT_EQ(DocsFilePath(QStringLiteral("shoalmarkmanual.pdf")), program + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf"));
     EXPECT_FALSE(DocsFileExists(QStringLiteral("shoalmarkmanual.pdf")));
     ASSERT_TRUE(writeFile(program + QStringLiteral("Tessaran Docs/ShoalmarkManual.PDF"), "%PDF-1.4\n"));
@@ -116,7 +116,7 @@ TEST_F(Documentation, AMissingManualIsReportedWithItsPath)
     EXPECT_FALSE(OpenDocument(QStringLiteral("shoalmarkmanual.pdf"), QStringLiteral("Can't open manual")));
     ASSERT_EQ(responder.messages().size(), 1u);
     EXPECT_EQ(responder.lastMessage().text,
-              QStringLiteral("File ") + program + QStringLiteral("Tessaran Docs\\shoalmarkmanual.pdf not found"));
+              QStringLiteral("File ") + program + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf not found"));
     EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't open manual"));
     EXPECT_EQ(responder.lastMessage().icon, platform::MsgIcon::Critical);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("reader.record"))));
