@@ -231,18 +231,39 @@ TEST_F(KvHtmlHelp, XchmIsStartedWithTheToolkitsOwnTypeTable)
     }
 }
 
-// The desktop's own setting for compiled help, as a stand-in xdg-mime tells it: the file type
-// (none when empty) and its default application (none when empty); the desktop files live in
-// the data folder "data" of the folder given.
 namespace {
-void installDesktop(const QString &folder, const QByteArray &fileType, const QByteArray &application)
-{
-    QDir(folder).mkpath(QStringLiteral("data/applications"));
-    ASSERT_TRUE(writeFile(folder + QStringLiteral("/xdg-mime"),
-                          "#!/bin/sh\ncase \"$2\" in filetype) echo '" + fileType + "';; default) [ \"$3\" = '" + fileType
-                              + "' ] && echo '" + application + "';; esac\nexit 0\n",
-                          true));
-}
+
+// A desktop of the test's own for compiled help: PATH holds only its folder, with a stand-in
+// xdg-mime that gives help files the type "application/vnd.ms-htmlhelp" and that type the
+// default application named (none when empty), the desktop's opener xdg-open (the probe, as
+// on a fresh machine), and the desktop files in its data folder; no viewer is configured. The
+// probe records into record.
+struct StandInDesktop {
+    StandInDesktop(const QByteArray &application, const QString &record)
+        : recordTo("HELMKIT_PROBE_RECORD", record)
+    {
+        QDir(bin.path()).mkpath(QStringLiteral("data/applications"));
+        writeFile(bin.filePath(QStringLiteral("xdg-mime")),
+                  "#!/bin/sh\ncase \"$2\" in filetype) echo 'application/vnd.ms-htmlhelp';; default) "
+                  "[ \"$3\" = 'application/vnd.ms-htmlhelp' ] && echo '" + application + "';; esac\nexit 0\n",
+                  true);
+        QFile::link(probeProgram(), bin.filePath(QStringLiteral("xdg-open")));
+    }
+    // A desktop file whose program is the given one.
+    void addApplication(const QString &id, const QString &program)
+    {
+        writeFile(bin.filePath(QStringLiteral("data/applications/") + id),
+                  "[Desktop Entry]\nType=Application\nExec=" + QFile::encodeName(program) + " %f\n");
+    }
+
+    QTemporaryDir bin;
+    EnvSetting configured{"HELMKIT_HELP_VIEWER", std::nullopt};
+    EnvSetting path{"PATH", bin.path()};
+    EnvSetting dataHome{"XDG_DATA_HOME", bin.filePath(QStringLiteral("data"))};
+    EnvSetting dataDirs{"XDG_DATA_DIRS", bin.filePath(QStringLiteral("none"))};
+    EnvSetting recordTo;
+};
+
 } // namespace
 
 // With no known viewer, the desktop's program for the file's kind opens the file (the topic
@@ -251,19 +272,11 @@ void installDesktop(const QString &folder, const QByteArray &fileType, const QBy
 TEST_F(KvHtmlHelp, WithoutAKnownViewerTheDesktopsProgramForTheKindOpensTheFile)
 {
     const QString help = under(QStringLiteral("Tessaran Docs")) + QStringLiteral("/shoalmarkhelp.chm");
-    QTemporaryDir bin;
-    installDesktop(bin.path(), "application/vnd.ms-htmlhelp", "chm.desktop");
-    ASSERT_TRUE(QFile::link(probeProgram(), bin.filePath(QStringLiteral("xdg-open"))));
-    const QString viewer = bin.filePath(QStringLiteral("chm-viewer"));
-    ASSERT_TRUE(QFile::link(probeProgram(), viewer));
-    ASSERT_TRUE(writeFile(bin.filePath(QStringLiteral("data/applications/chm.desktop")),
-                          "[Desktop Entry]\nType=Application\nExec=" + QFile::encodeName(viewer) + " %f\n"));
     const QString record = m_records.filePath(QStringLiteral("record-%1").arg(++m_calls));
-    EnvSetting configured("HELMKIT_HELP_VIEWER", std::nullopt);
-    EnvSetting path("PATH", bin.path());
-    EnvSetting dataHome("XDG_DATA_HOME", bin.filePath(QStringLiteral("data")));
-    EnvSetting dataDirs("XDG_DATA_DIRS", bin.filePath(QStringLiteral("none")));
-    EnvSetting recordTo("HELMKIT_PROBE_RECORD", record);
+    StandInDesktop desktop("chm.desktop", record);
+    const QString viewer = desktop.bin.filePath(QStringLiteral("chm-viewer"));
+    ASSERT_TRUE(QFile::link(probeProgram(), viewer));
+    desktop.addApplication(QStringLiteral("chm.desktop"), viewer);
     ASSERT_EQ(helmkit::KvHtmlHelp(QStringLiteral("Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm")), 1);
     const Record r = waitForRecord(record);
     ASSERT_TRUE(r.found);
@@ -285,19 +298,9 @@ TEST_F(KvHtmlHelp, WithNoViewerAtAllTheUserIsToldWhatToInstall)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir bin;
-        installDesktop(bin.path(), "application/vnd.ms-htmlhelp", c.application);
-        ASSERT_TRUE(writeFile(bin.filePath(QStringLiteral("data/applications/gone.desktop")),
-                              "[Desktop Entry]\nType=Application\nExec=" + QFile::encodeName(bin.filePath(QStringLiteral("gone")))
-                                  + " %f\n"));
-        // The desktop's opener is there, as on a fresh machine.
-        ASSERT_TRUE(QFile::link(probeProgram(), bin.filePath(QStringLiteral("xdg-open"))));
         const QString record = m_records.filePath(QStringLiteral("record-%1").arg(++m_calls));
-        EnvSetting configured("HELMKIT_HELP_VIEWER", std::nullopt);
-        EnvSetting path("PATH", bin.path());
-        EnvSetting dataHome("XDG_DATA_HOME", bin.filePath(QStringLiteral("data")));
-        EnvSetting dataDirs("XDG_DATA_DIRS", bin.filePath(QStringLiteral("none")));
-        EnvSetting recordTo("HELMKIT_PROBE_RECORD", record);
+        StandInDesktop desktop(c.application, record);
+        desktop.addApplication(QStringLiteral("gone.desktop"), desktop.bin.filePath(QStringLiteral("gone")));
         testsupport::ScriptedResponder responder;
         EXPECT_EQ(helmkit::guarded::KvHtmlHelp(QStringLiteral("Tessaran Docs/shoalmarkhelp.chm")), 0);
         ASSERT_EQ(responder.messages().size(), 1u);
