@@ -26,6 +26,20 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The help and the tutorial are compiled help: without a viewer for it they cannot open.
+ensure_help_viewer() {
+    local viewer
+    for viewer in xchm kchmviewer uchmviewer; do
+        command -v "$viewer" >/dev/null && return 0
+    done
+    echo "Installing: xchm (the viewer of the help and the tutorial)"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    { $sudo apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends xchm; } ||
+        echo "xchm could not be installed: Help and Tutorial will say that a help viewer is missing" >&2
+}
+
 configure_and_build() {   # folder, build type, extra cmake options...
     local dir=$1 type=$2; shift 2
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" -DRADAR_WERROR=ON "$@" >/dev/null
@@ -49,6 +63,7 @@ case "$cmd" in
             echo "$prog is not built (yet): nothing to run" >&2
             exit 1
         fi
+        ensure_help_viewer
         exec "$BUILD_ROOT/bin/$prog"
         ;;
     test)

@@ -23,15 +23,24 @@ QString HelpLocation(const QString &sFile, const QString &sContext = QString());
 QString DocsFilePath(const QString &sFile);
 bool DocsFileExists(const QString &sFile);
 
-// The path as the programs' messages name it: AppFolder & "Tessaran Docs\" & file.
+// The path as the programs' messages name it: AppFolder & "Tessaran Docs/" & file.
 QString DocsFileShown(const QString &sFile);
+
+// The programs the documentation needs from the desktop.
+enum class NeededProgram { PdfViewer, HelpViewer, WebBrowser };
+
+// What the user is told when the desktop has no program of that kind: which kind is missing
+// and the Debian package that provides one.
+QString MissingProgramMessage(NeededProgram kind);
 
 // Opens a file of the documentation folder with the desktop's program for its kind (the command
 // of its desktop entry, the file's path as one argument in place of its file code; no shell),
 // without waiting. A missing file shows
-// "File " & DocsFileShown(file) & " not found" titled missingTitle (critical icon); with no
-// program for the kind nothing happens. True when a program was started.
-bool OpenDocument(const QString &sFile, const QString &missingTitle);
+// "File " & DocsFileShown(file) & " not found"; a desktop without a program for the kind shows
+// MissingProgramMessage (for a PDF file; another kind is named by its suffix); a program that
+// cannot be started shows its path and the system's reason. Each titled title, critical icon.
+// True when a program was started.
+bool OpenDocument(const QString &sFile, const QString &title);
 
 // Makes the program folder the current directory, as a desktop start of the program does; the
 // help locations are relative to it (helmkit's KvHtmlHelp keeps it from call to call).

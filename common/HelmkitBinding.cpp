@@ -1,7 +1,9 @@
 #include "common/HelmkitBinding.h"
 
+#include "common/Documentation.h"
 #include "common/modShoalmarkCommon.h"
 #include "platform/Dialogs.h"
+#include "platform/FileAssociation.h"
 #include "platform/RuntimeError.h"
 
 #include <QByteArray>
@@ -64,6 +66,12 @@ int reportingFailure(Call call)
         platform::msgBox(e.description(), platform::MsgButtons::OK, platform::MsgIcon::Critical);
         return 0;
     }
+}
+
+void missingProgram(modShoalmarkCommon::NeededProgram kind, const QString &title)
+{
+    platform::msgBox(modShoalmarkCommon::MissingProgramMessage(kind), platform::MsgButtons::OK,
+                     platform::MsgIcon::Critical, title);
 }
 
 } // namespace
@@ -134,11 +142,22 @@ namespace guarded {
 
 int KvHtmlHelp(const QString &location)
 {
-    return reportingFailure([&] { return helmkit::KvHtmlHelp(location); });
+    return reportingFailure([&] {
+        const int result = helmkit::KvHtmlHelp(location);
+        if (result == 0)
+            missingProgram(modShoalmarkCommon::NeededProgram::HelpViewer, QStringLiteral("Can't open help"));
+        return result;
+    });
 }
 
 int ExecDefaultWebBrowser(const QString &address)
 {
+    // The library's last resort, the desktop's opener, starts even where it has no browser to
+    // hand the address to, and then fails unseen.
+    if (!platform::webBrowserAvailable()) {
+        missingProgram(modShoalmarkCommon::NeededProgram::WebBrowser, QStringLiteral("Can't open web page"));
+        return 0;
+    }
     return reportingFailure([&] { return helmkit::ExecDefaultWebBrowser(address); });
 }
 

@@ -28,7 +28,10 @@ int TestForAcrobat16(int a = 0, int b = 0, int c = 0, int d = 0, int e = 0);
 
 // For callers with no error handling of their own (the help handlers): a missing library or
 // export shows its error text in a message box (critical icon, OK) instead of escaping, and
-// the result is 0.
+// the result is 0. A launch that would start nothing says which program is missing
+// (modShoalmarkCommon::MissingProgramMessage, critical icon): KvHtmlHelp when no help viewer
+// was started ("Can't open help"); ExecDefaultWebBrowser, without calling the library, when the
+// desktop has no web browser ("Can't open web page"; platform::webBrowserAvailable).
 namespace guarded {
 int KvHtmlHelp(const QString &location);
 int ExecDefaultWebBrowser(const QString &address);

@@ -1,5 +1,6 @@
 #include "helmkit/HelpViewer.h"
 
+#include "platform/FileAssociation.h"
 #include "platform/ProcessStart.h"
 
 #include <QDir>
@@ -55,18 +56,12 @@ QStringList kchmArguments(const QString &file, const QString &topic)
     return {QStringLiteral("-showPage"), topic, file};
 }
 
-QStringList openerArguments(const QString &file, const QString &)
-{
-    return {file};
-}
-
 const Viewer KnownViewers[] = {
     // wxWidgets takes the type of a ".htm" page from the desktop's MIME database, where XHTML
     // claims the extension too, and then shows every page as text; its own table reads it as HTML.
     {"xchm", xchmArguments, "wx_filesys_no_mimetypesmanager=1"},
     {"kchmviewer", kchmArguments},
     {"uchmviewer", kchmArguments},
-    {"xdg-open", openerArguments},   // the desktop's opener: the file only
 };
 
 } // namespace
@@ -116,7 +111,11 @@ bool startHelpViewer(const std::string &text)
         if (platform::startDetachedWithEnvironment(program, name, viewer.arguments(path, topic), environment))
             return true;
     }
-    return false;
+
+    // The desktop's own program for the file's kind, given the file only. Not its opener
+    // (xdg-open): that starts even where nothing can show the file, and then fails unseen.
+    const QStringList command = platform::defaultCommandForFile(path, path);
+    return !command.isEmpty() && platform::startDetached(command.first(), command.mid(1));
 }
 
 bool openHelp(const std::string &location)

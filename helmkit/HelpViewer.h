@@ -19,8 +19,9 @@ std::string viewerText(const std::string &location);
 
 // Starts a viewer on "file" or "file::topic", relative to the current directory: the program
 // that HELMKIT_HELP_VIEWER names (given the same text with the file as an absolute path),
-// else the first known viewer of compiled help on PATH, else the desktop's opener for the file.
-// Every viewer gets the file as an absolute path. False for an empty file name.
+// else the first known viewer of compiled help on PATH, else the desktop's default program for
+// the file's kind (given the file only). Every viewer gets the file as an absolute path. False
+// when none was started, and for an empty file name.
 bool startHelpViewer(const std::string &text);
 
 } // namespace helmkitlib

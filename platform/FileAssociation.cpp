@@ -266,4 +266,10 @@ QStringList defaultCommandForFile(const QString &path, const QString &target)
     return desktopFile.isEmpty() ? QStringList() : commandOfDesktopFile(desktopFile, target);
 }
 
+bool webBrowserAvailable()
+{
+    return !defaultProgramForMimeType(QStringLiteral("text/html")).isEmpty()
+           || !defaultProgramForMimeType(QStringLiteral("x-scheme-handler/https")).isEmpty();
+}
+
 } // namespace platform

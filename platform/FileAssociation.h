@@ -46,4 +46,8 @@ QString defaultProgramForFile(const QString &path);
 // (see commandOfDesktopFile); empty when there is no association or its program is missing.
 QStringList defaultCommandForFile(const QString &path, const QString &target);
 
+// Whether the desktop has a web browser: a default application whose program is there, for web
+// pages ("text/html") or for "https" addresses.
+bool webBrowserAvailable();
+
 } // namespace platform

@@ -69,11 +69,13 @@ protected:
 
     QString path(const QString &relative) const { return root.filePath(relative); }
 
-    // A desktop whose program for PDF files is a recorder (or none when reader is empty).
-    void installPdfReader(const QByteArray &desktopId, const QByteArray &execPrefix = QByteArray())
+    // A desktop whose program for PDF files is a recorder (or none when reader is empty); the
+    // file type xdg-mime tells (none when empty).
+    void installPdfReader(const QByteArray &desktopId, const QByteArray &execPrefix = QByteArray(),
+                          const QByteArray &fileType = "application/pdf")
     {
         ASSERT_TRUE(writeFile(path(QStringLiteral("bin/xdg-mime")),
-                              "#!/bin/sh\ncase \"$2\" in filetype) echo 'application/pdf';; default) echo '" + desktopId
+                              "#!/bin/sh\ncase \"$2\" in filetype) echo '" + fileType + "';; default) echo '" + desktopId
                                   + "';; esac\n",
                               true));
         ASSERT_TRUE(writeFile(path(QStringLiteral("bin/reader")), recorder(path(QStringLiteral("reader.record"))), true));
@@ -99,9 +101,9 @@ TEST_F(Documentation, HelpLocationsAndThePathsMessagesName)
               QStringLiteral("Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm"));
     EXPECT_EQ(HelpLocation(QStringLiteral("shoalmarktutorial.chm"), QString()),
               QStringLiteral("Tessaran Docs/shoalmarktutorial.chm"));
-    // The existence test and the opening use "/", the messages a backslash before the file.
+    // The messages name the real path.
     EXPECT_EQ(DocsFileShown(QStringLiteral("shoalmarkmanual.pdf")),
-              program + QStringLiteral("Tessaran Docs\\shoalmarkmanual.pdf"));
+              program + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf"));
     EXPECT_EQ(DocsFilePath(QStringLiteral("shoalmarkmanual.pdf")), program + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf"));
     EXPECT_FALSE(DocsFileExists(QStringLiteral("shoalmarkmanual.pdf")));
     ASSERT_TRUE(writeFile(program + QStringLiteral("Tessaran Docs/ShoalmarkManual.PDF"), "%PDF-1.4\n"));
@@ -116,7 +118,7 @@ TEST_F(Documentation, AMissingManualIsReportedWithItsPath)
     EXPECT_FALSE(OpenDocument(QStringLiteral("shoalmarkmanual.pdf"), QStringLiteral("Can't open manual")));
     ASSERT_EQ(responder.messages().size(), 1u);
     EXPECT_EQ(responder.lastMessage().text,
-              QStringLiteral("File ") + program + QStringLiteral("Tessaran Docs\\shoalmarkmanual.pdf not found"));
+              QStringLiteral("File ") + program + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf not found"));
     EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't open manual"));
     EXPECT_EQ(responder.lastMessage().icon, platform::MsgIcon::Critical);
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("reader.record"))));
@@ -148,12 +150,50 @@ TEST_F(Documentation, TheWholeCommandOfTheDesktopEntryRuns)
     EXPECT_EQ(record[1], manual);
 }
 
-TEST_F(Documentation, WithoutAProgramForPdfFilesNothingHappens)
+// A desktop that cannot open the manual says so, and names a package that can.
+TEST_F(Documentation, WithoutAProgramForPdfFilesTheUserIsToldWhatToInstall)
 {
-    installPdfReader("");
+    struct Case {
+        const char *what;
+        QByteArray desktopId;
+        QByteArray fileType;
+    };
+    const Case cases[] = {
+        {"no default application", "", "application/pdf"},
+        {"a default application whose program is gone", "gone.desktop", "application/pdf"},
+        {"a file type the desktop cannot tell", "reader.desktop", ""},
+    };
+    ASSERT_TRUE(writeFile(path(QStringLiteral("home/applications/gone.desktop")),
+                          "[Desktop Entry]\nType=Application\nExec=" + QFile::encodeName(path(QStringLiteral("bin/gone")))
+                              + " %f\n"));
+    ASSERT_TRUE(writeFile(program + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf"), "%PDF-1.4\n"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        responder.clear();
+        installPdfReader(c.desktopId, QByteArray(), c.fileType);
+        EXPECT_FALSE(OpenDocument(QStringLiteral("shoalmarkmanual.pdf"), QStringLiteral("Can't open manual")));
+        ASSERT_EQ(responder.messages().size(), 1u);
+        const QString text = responder.lastMessage().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("PDF files"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\"evince\""))) << text.toStdString();
+        EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't open manual"));
+        EXPECT_EQ(responder.lastMessage().icon, platform::MsgIcon::Critical);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("reader.record"))));
+}
+
+TEST_F(Documentation, AReaderThatCannotBeStartedIsReportedWithTheReason)
+{
+    installPdfReader("reader.desktop");
+    // There and executable, but its interpreter is missing: the start itself fails.
+    ASSERT_TRUE(writeFile(path(QStringLiteral("bin/reader")), "#!/nonexistent/interpreter\n", true));
     ASSERT_TRUE(writeFile(program + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf"), "%PDF-1.4\n"));
     EXPECT_FALSE(OpenDocument(QStringLiteral("shoalmarkmanual.pdf"), QStringLiteral("Can't open manual")));
-    EXPECT_TRUE(responder.messages().empty());
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.lastMessage().text, path(QStringLiteral("bin/reader")) + QStringLiteral(" could not be started: ")
+                                                + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't open manual"));
+    EXPECT_EQ(responder.lastMessage().icon, platform::MsgIcon::Critical);
 }
 
 TEST_F(Documentation, TheOtherProgramStartsFromTheProgramFolderWithoutArguments)

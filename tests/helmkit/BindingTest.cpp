@@ -59,8 +59,8 @@ TEST(HelmkitBinding, ProgramFolderIsSearchedFirst)
         EXPECT_EQ(e.number(), platform::err::ErrorLoadingDll);
         EXPECT_TRUE(e.description().contains(folder.filePath(QStringLiteral("libhelmkit.so"))));
     }
-    // The guarded variant shows the same text and carries on.
-    EXPECT_EQ(helmkit::guarded::ExecDefaultWebBrowser(QStringLiteral("https://example.test/")), 0);
+    // The guarded variant shows the same text, and that alone, and carries on.
+    EXPECT_EQ(helmkit::guarded::KvHtmlHelp(QStringLiteral("plain.chm")), 0);
     ASSERT_EQ(responder.messages().size(), 1u);
     EXPECT_TRUE(responder.lastMessage().text.contains(QStringLiteral("libhelmkit.so")));
     EXPECT_EQ(responder.lastMessage().icon, platform::MsgIcon::Critical);

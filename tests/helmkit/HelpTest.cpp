@@ -4,6 +4,8 @@
 // The library keeps the directory of its first call in the process and returns to it before
 // every later call, so all help tests share one program folder, made once.
 #include "HelmkitTestSupport.h"
+#include "common/Documentation.h"
+#include "support/ScriptedResponder.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -146,7 +148,7 @@ TEST_F(KvHtmlHelp, RelativeLocationsKeepWorkingCallAfterCall)
 }
 
 // Without a configured viewer: the first known viewer of compiled help on PATH, given the
-// file (as an absolute path) and topic in its own form; the desktop's opener last.
+// file (as an absolute path) and topic in its own form.
 TEST_F(KvHtmlHelp, KnownViewersOnPathGetTheFileAndTopicInTheirForm)
 {
     const QString help = under(QStringLiteral("Tessaran Docs")) + QStringLiteral("/shoalmarkhelp.chm");
@@ -164,7 +166,6 @@ TEST_F(KvHtmlHelp, KnownViewersOnPathGetTheFileAndTopicInTheirForm)
         {{"kchmviewer"}, "Tessaran Docs/shoalmarkhelp.chm", {"kchmviewer", help}},
         {{"uchmviewer"}, "Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm",
          {"uchmviewer", "-showPage", "/html/set_vessels.htm", help}},
-        {{"xdg-open"}, "Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm", {"xdg-open", help}},
         {{"xdg-open", "kchmviewer"}, "Tessaran Docs/shoalmarkhelp.chm", {"kchmviewer", help}},
         {{"xdg-open", "kchmviewer", "xchm"}, "Tessaran Docs/shoalmarkhelp.chm", {"xchm", help}},
     };
@@ -227,5 +228,87 @@ TEST_F(KvHtmlHelp, XchmIsStartedWithTheToolkitsOwnTypeTable)
                                      ? QStringLiteral("wx_filesys_no_mimetypesmanager=1")
                                      : QStringLiteral("wx_filesys_no_mimetypesmanager=(unset)"));
         EXPECT_FALSE(qEnvironmentVariableIsSet("wx_filesys_no_mimetypesmanager"));
+    }
+}
+
+namespace {
+
+// A desktop of the test's own for compiled help: PATH holds only its folder, with a stand-in
+// xdg-mime that gives help files the type "application/vnd.ms-htmlhelp" and that type the
+// default application named (none when empty), the desktop's opener xdg-open (the probe, as
+// on a fresh machine), and the desktop files in its data folder; no viewer is configured. The
+// probe records into record.
+struct StandInDesktop {
+    StandInDesktop(const QByteArray &application, const QString &record)
+        : recordTo("HELMKIT_PROBE_RECORD", record)
+    {
+        QDir(bin.path()).mkpath(QStringLiteral("data/applications"));
+        writeFile(bin.filePath(QStringLiteral("xdg-mime")),
+                  "#!/bin/sh\ncase \"$2\" in filetype) echo 'application/vnd.ms-htmlhelp';; default) "
+                  "[ \"$3\" = 'application/vnd.ms-htmlhelp' ] && echo '" + application + "';; esac\nexit 0\n",
+                  true);
+        QFile::link(probeProgram(), bin.filePath(QStringLiteral("xdg-open")));
+    }
+    // A desktop file whose program is the given one.
+    void addApplication(const QString &id, const QString &program)
+    {
+        writeFile(bin.filePath(QStringLiteral("data/applications/") + id),
+                  "[Desktop Entry]\nType=Application\nExec=" + QFile::encodeName(program) + " %f\n");
+    }
+
+    QTemporaryDir bin;
+    EnvSetting configured{"HELMKIT_HELP_VIEWER", std::nullopt};
+    EnvSetting path{"PATH", bin.path()};
+    EnvSetting dataHome{"XDG_DATA_HOME", bin.filePath(QStringLiteral("data"))};
+    EnvSetting dataDirs{"XDG_DATA_DIRS", bin.filePath(QStringLiteral("none"))};
+    EnvSetting recordTo;
+};
+
+} // namespace
+
+// With no known viewer, the desktop's program for the file's kind opens the file (the topic
+// is lost); its opener xdg-open is never the answer, since it starts even where nothing can
+// show the file.
+TEST_F(KvHtmlHelp, WithoutAKnownViewerTheDesktopsProgramForTheKindOpensTheFile)
+{
+    const QString help = under(QStringLiteral("Tessaran Docs")) + QStringLiteral("/shoalmarkhelp.chm");
+    const QString record = m_records.filePath(QStringLiteral("record-%1").arg(++m_calls));
+    StandInDesktop desktop("chm.desktop", record);
+    const QString viewer = desktop.bin.filePath(QStringLiteral("chm-viewer"));
+    ASSERT_TRUE(QFile::link(probeProgram(), viewer));
+    desktop.addApplication(QStringLiteral("chm.desktop"), viewer);
+    ASSERT_EQ(helmkit::KvHtmlHelp(QStringLiteral("Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm")), 1);
+    const Record r = waitForRecord(record);
+    ASSERT_TRUE(r.found);
+    EXPECT_EQ(r.argv, QStringList({viewer, help}));
+    EXPECT_EQ(r.cwd, under(QStringLiteral("Tessaran Docs")));
+}
+
+// Where nothing can show compiled help, the programs' help commands say which program is
+// missing and which package provides one, instead of starting the desktop's opener in vain.
+TEST_F(KvHtmlHelp, WithNoViewerAtAllTheUserIsToldWhatToInstall)
+{
+    struct Case {
+        const char *what;
+        QByteArray application;
+    };
+    const Case cases[] = {
+        {"the desktop has no program for the kind", ""},
+        {"the desktop's program for the kind is gone", "gone.desktop"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString record = m_records.filePath(QStringLiteral("record-%1").arg(++m_calls));
+        StandInDesktop desktop(c.application, record);
+        desktop.addApplication(QStringLiteral("gone.desktop"), desktop.bin.filePath(QStringLiteral("gone")));
+        testsupport::ScriptedResponder responder;
+        EXPECT_EQ(helmkit::guarded::KvHtmlHelp(QStringLiteral("Tessaran Docs/shoalmarkhelp.chm")), 0);
+        ASSERT_EQ(responder.messages().size(), 1u);
+        const QString text = responder.lastMessage().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("compiled help (.chm) files"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\"xchm\""))) << text.toStdString();
+        EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't open help"));
+        EXPECT_EQ(responder.lastMessage().icon, platform::MsgIcon::Critical);
+        EXPECT_FALSE(waitForRecord(record, 500).found);
     }
 }

@@ -307,3 +307,59 @@ TEST_F(WebBrowser, SupportPageOpensTheMakersAddress)
     EXPECT_EQ(record.argv, QStringList({QStringLiteral("firefox"),
                                         QStringLiteral("https://" HELMKIT_SUPPORT_HOST "/support/support_title.htm")}));
 }
+
+// The programs' support-page command: where the desktop has no web browser the user is told
+// which program is missing and which package provides one; the library's last resort, the
+// desktop's opener, is not started to fail unseen. A browser for "https" addresses alone is
+// one all the same.
+TEST_F(WebBrowser, TheProgramsCallWithoutABrowserSaysWhatToInstall)
+{
+    struct Case {
+        const char *what;
+        QByteArray htmlApplication;    // the default application for web pages
+        QByteArray httpsApplication;   // the default application for https addresses
+        bool browser;
+    };
+    const Case cases[] = {
+        {"no default application", "", "", false},
+        {"a default application whose program is gone", "gone.desktop", "gone.desktop", false},
+        {"a browser for https addresses only", "", "web.desktop", true},
+    };
+    installDesktopFile(QStringLiteral("gone.desktop"), path(QStringLiteral("apps/gone")) + QStringLiteral(" %u"));
+    installProbeAs(QStringLiteral("apps/firefox"));
+    installDesktopFile(QStringLiteral("web.desktop"), path(QStringLiteral("apps/firefox")) + QStringLiteral(" %u"));
+    installProbeAs(QStringLiteral("bin/xdg-open"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path(QStringLiteral("record")));
+        ASSERT_TRUE(writeFile(path(QStringLiteral("bin/xdg-mime")),
+                              "#!/bin/sh\ncase \"$2 $3\" in\n"
+                              "  filetype*) echo text/html;;\n"
+                              "  'default text/html') echo '" + c.htmlApplication + "';;\n"
+                              "  'default x-scheme-handler/https') echo '" + c.httpsApplication + "';;\n"
+                              "esac\nexit 0\n",
+                              true));
+        EnvSetting pathSetting("PATH", path(QStringLiteral("bin")));
+        EnvSetting dataHome("XDG_DATA_HOME", path(QStringLiteral("data")));
+        EnvSetting dataDirs("XDG_DATA_DIRS", path(QStringLiteral("nodata")));
+        EnvSetting tmp("TMP", path(QStringLiteral("tmp")));
+        EnvSetting record("HELMKIT_PROBE_RECORD", path(QStringLiteral("record")));
+        testsupport::ScriptedResponder responder;
+        const int result = helmkit::guarded::ExecDefaultWebBrowser(Address);
+        if (c.browser) {
+            EXPECT_EQ(result, 1);
+            EXPECT_TRUE(responder.messages().empty());
+            // No association for web pages: the library hands the address to the desktop's opener.
+            EXPECT_EQ(waitForRecord(path(QStringLiteral("record"))).argv, QStringList({QStringLiteral("xdg-open"), Address}));
+            continue;
+        }
+        EXPECT_EQ(result, 0);
+        ASSERT_EQ(responder.messages().size(), 1u);
+        const QString text = responder.lastMessage().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("web browser"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\"firefox-esr\""))) << text.toStdString();
+        EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't open web page"));
+        EXPECT_EQ(responder.lastMessage().icon, platform::MsgIcon::Critical);
+        EXPECT_FALSE(waitForRecord(path(QStringLiteral("record")), 500).found);
+    }
+}

@@ -411,7 +411,7 @@ TEST_F(MainMenuTest, TheManualOrTheLandSimulatorMissingIsReported)
     mdi().mnuManual->trigger();
     ASSERT_EQ(responder.messages().size(), 1u);
     EXPECT_EQ(responder.lastMessage().text,
-              QStringLiteral("File ") + programFolder() + QStringLiteral("Tessaran Docs\\shoalmarkmanual.pdf not found"));
+              QStringLiteral("File ") + programFolder() + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf not found"));
     EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't open manual"));
     EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Critical);
 

@@ -88,9 +88,9 @@ TEST_F(HelpAboutTest, MissingHelpFilesAreReportedWithTheirFullPath)
         responder.clear();
         c.press();
         ASSERT_EQ(responder.messages().size(), 1u);
-        // A backslash before the file name, although the test for the file uses "/".
+        // The real path of the missing file.
         EXPECT_EQ(responder.lastMessage().text, QStringLiteral("File ") + programFolder()
-                                                    + QStringLiteral("Tessaran Docs\\") + QLatin1String(c.file)
+                                                    + QStringLiteral("Tessaran Docs/") + QLatin1String(c.file)
                                                     + QStringLiteral(" not found"));
         EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't open help"));
         EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Critical);
@@ -165,7 +165,7 @@ TEST_F(HelpAboutTest, MissingManualAndPlottingSimulatorAreReported)
     radar().mnuManual->trigger();
     ASSERT_EQ(responder.messages().size(), 1u);
     EXPECT_EQ(responder.lastMessage().text,
-              QStringLiteral("File ") + programFolder() + QStringLiteral("Tessaran Docs\\shoalmarkmanual.pdf not found"));
+              QStringLiteral("File ") + programFolder() + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf not found"));
     EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't open manual"));
 
     responder.clear();

@@ -777,6 +777,6 @@ TEST_F(SetVesselsTest, HelpIsTheSetVesselsTopicOfTheHelpFile)
     palette().cmdHelp->click();
     ASSERT_EQ(responder.messages().size(), 1u);
     EXPECT_EQ(responder.lastMessage().text, QStringLiteral("File ") + programFolder()
-                                                + QStringLiteral("Tessaran Docs\\shoalmarkhelp.chm not found"));
+                                                + QStringLiteral("Tessaran Docs/shoalmarkhelp.chm not found"));
     EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't open help"));
 }

@@ -84,10 +84,11 @@ def polar(cx, cy, r, bearing):
     return cx + r * math.sin(a), cy - r * math.cos(a)
 
 
-def scope(svg, cx, cy, r, rings=4, ticks=True):
+def scope(svg, cx, cy, r, rings=4, ticks=True, ring_radii=None):
+    """A radar screen of radius r; rings equally spaced out to its edge, or at ring_radii."""
     svg.circle(cx, cy, r + 6, stroke="#555555", width=6, fill="#000000")
-    for i in range(1, rings + 1):
-        svg.circle(cx, cy, r * i / rings, stroke=DIM_GREEN, width=1)
+    for radius in ring_radii or [r * i / rings for i in range(1, rings + 1)]:
+        svg.circle(cx, cy, radius, stroke=DIM_GREEN, width=1)
     if ticks:
         for b in range(0, 360, 10):
             x1, y1 = polar(cx, cy, r, b)
@@ -102,40 +103,50 @@ def echo(svg, cx, cy, r, bearing, rng, length=7, width=4):
 
 
 def radar_display(out):
-    """The radar screen with its marks and readouts, as the simulator shows it."""
+    """The radar screen with its marks and readouts, as the simulator shows it on its 3 nm
+    scale: five rings 0.5 nm apart (the last at 2.5 nm, inside the edge)."""
     svg = Svg(680, 460, "#ffffff")
     cx, cy, r = 230, 230, 190
-    scope(svg, cx, cy, r)
+    range_nm, ring_nm, rings = 3, 0.5, 5
+    per_nm = r / range_nm
+    vrm_nm, ebl = 1.65, 60
+    scope(svg, cx, cy, r, ring_radii=[k * ring_nm * per_nm for k in range(1, rings + 1)])
     # land along the upper left, with its shadow
     for b in range(300, 346, 2):
         echo(svg, cx, cy, r, b, r * (0.78 + 0.05 * math.sin(b / 5.0)), length=6, width=5)
-    for b, d in ((60, 0.55), (140, 0.35), (200, 0.7)):
-        echo(svg, cx, cy, r, b, r * d, length=8, width=5)
+    vessel = (ebl, vrm_nm * per_nm)   # the echo the EBL and the VRM are laid on
+    for b, d in (vessel, (140, 0.35 * r), (200, 0.7 * r)):
+        echo(svg, cx, cy, r, b, d, length=8, width=5)
     # heading line (SHL), EBL and VRM
     svg.line(cx, cy, cx, cy - r, stroke=GREEN, width=1.5)
-    ex, ey = polar(cx, cy, r, 60)
+    ex, ey = polar(cx, cy, r, ebl)
     svg.line(cx, cy, ex, ey, stroke=GREEN, width=1.5, dash="3,4")
-    svg.circle(cx, cy, r * 0.55, stroke=GREEN, width=1.2)
+    svg.circle(cx, cy, vrm_nm * per_nm, stroke=GREEN, width=1.2)
     svg.text(cx - r + 4, cy - r + 10, "Heads-up 000", 12, GREEN)
-    svg.text(cx - r + 4, cy - r + 26, "RANGE 3", 12, GREEN)
-    svg.text(cx - r + 4, cy - r + 42, "RR 0.5", 12, GREEN)
-    svg.text(cx - r + 4, cy + r - 20, "EBL 060 R", 12, GREEN)
-    svg.text(cx - r + 4, cy + r - 4, "VRM 1.65", 12, GREEN)
+    svg.text(cx - r + 4, cy - r + 26, f"RANGE {range_nm:g}", 12, GREEN)
+    svg.text(cx - r + 4, cy - r + 42, f"RR {ring_nm:g}", 12, GREEN)
+    svg.text(cx - r + 4, cy + r - 20, f"EBL {ebl:03d} R", 12, GREEN)
+    svg.text(cx - r + 4, cy + r - 4, f"VRM {vrm_nm:.2f}", 12, GREEN)
     svg.text(cx + r - 2, cy + r - 20, "Course 000", 12, GREEN, "end")
     svg.text(cx + r - 2, cy + r - 4, "Speed 10.0 kt", 12, GREEN, "end")
     svg.text(cx + r - 2, cy - r + 10, "Plot ON Continuous", 12, GREEN, "end")
-    # callouts
+    # callouts: a dot where a leader meets a line; a leader to an echo stops short of it
     labels = [
-        ((cx, cy - r + 40), "heading line (SHL)", (470, 40)),
-        (polar(cx, cy, r * 0.8, 60), "EBL: dotted bearing line", (470, 110)),
-        (polar(cx, cy, r * 0.55, 100), "VRM: range ring you move", (470, 180)),
-        (polar(cx, cy, r * 0.75, 180), "fixed range rings", (470, 250)),
-        (polar(cx, cy, r * 0.55, 60), "echo of a vessel", (470, 320)),
-        (polar(cx, cy, r * 0.8, 320), "land echoes", (470, 390)),
+        ((cx, cy - r + 40), "heading line (SHL)", (470, 40), True),
+        (polar(cx, cy, r * 0.8, ebl), "EBL: dotted bearing line", (470, 110), True),
+        (polar(cx, cy, vrm_nm * per_nm, 100), "VRM: range ring you move", (470, 180), True),
+        (polar(cx, cy, 4 * ring_nm * per_nm, 180), "fixed range rings", (470, 250), True),
+        (polar(cx, cy, vessel[1], vessel[0]), "echo of a vessel", (470, 320), False),
+        (polar(cx, cy, r * 0.8, 320), "land echoes", (470, 390), True),
     ]
-    for (px, py), label, (lx, ly) in labels:
-        svg.line(lx - 6, ly - 4, px, py, stroke=GREY, width=1)
-        svg.circle(px, py, 2.5, stroke=GREY, fill=GREY)
+    for (px, py), label, (lx, ly), on_line in labels:
+        sx, sy = lx - 6, ly - 4
+        if not on_line:
+            gap = 10 / math.hypot(sx - px, sy - py)
+            px, py = px + (sx - px) * gap, py + (sy - py) * gap
+        svg.line(sx, sy, px, py, stroke=GREY, width=1)
+        if on_line:
+            svg.circle(px, py, 2.5, stroke=GREY, fill=GREY)
         svg.text(lx, ly, label, 13)
     svg.save(os.path.join(out, "radar_display.svg"))
 
