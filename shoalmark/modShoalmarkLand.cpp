@@ -21,6 +21,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -176,13 +177,19 @@ void RunSimulation()
 
         while (!Paused) {
             const double t = now();
+            const double modalBefore = modalTime();
             Sweep();
             if (Paused) {
                 ShowPaused(true);
                 return;
             }
             w.lblCourseSpeed->setText(courseSpeedReadout());
-            TickFactor = now() - t;
+            // A modal window open during the pass held it (the user was reading a message or
+            // giving an order): that time is no part of the pass, nor of the plot interval.
+            const double held = modalTime() - modalBefore;
+            TickFactor = std::max(0.0, now() - t - held);
+            if (LastPlotTime != 0)
+                LastPlotTime += held;
 
             const int count = Vessels.Count();
             for (int i = 1; i <= count; ++i) {
