@@ -596,3 +596,52 @@ TEST_F(MainWindowTest, AClickDuringTheSweepIsHandledWithinABeam)
     EXPECT_LT(handledAt, 1200);
     EXPECT_NE(RangeRingsOn, ringsBefore);
 }
+
+// The grounding message appears while a hold button is down: the box takes the mouse's release,
+// and the hold ends as the box opens. Nothing goes on repeating behind it or after it.
+TEST_F(MainWindowTest, AMessageDuringAHoldEndsTheHold)
+{
+    frmRadarLand &w = radar();
+    int beeps = 0;
+    platform::setBeepHook([&] { ++beeps; });
+    w.cmdEBL->click();
+    w.cmdVRM->click();
+    w.picFrame->resize(100, 100);   // half the fixture chart: room to pan every way
+    const struct { QPushButton *button; } holds[] = {
+        {w.cmdEBLClockwise}, {w.cmdEBLCtrClock}, {w.cmdVRMOut}, {w.cmdVRMIn}, {w.cmdRight}, {w.cmdDown},
+    };
+    for (const auto &h : holds) {
+        SCOPED_TRACE(h.button->toolTip().isEmpty() ? h.button->text().toStdString() : h.button->toolTip().toStdString());
+        EBLAngle = 100;
+        VRM = 0.5f * CurrentRange->fRange;
+        w.setChartPlaceTw(-600, -600);
+        // Under way on the low land east of the start.
+        OwnVessel->Lon(1.35f);
+        OwnVessel->SetSpeed(5, true);
+        responder.clear();
+
+        const QPointF at = QRectF(h.button->rect()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, h.button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(h.button, &press);
+        ASSERT_NE(w.HoldAction, 0);
+        w.tmrUtility_Timer();   // one step while held
+        const QPointF chartWhenMessaged = w.chartPlaceTw();
+        const std::int16_t eblWhenMessaged = EBLAngle;
+        const float vrmWhenMessaged = VRM;
+
+        Sweep();
+        ASSERT_EQ(responder.messages().size(), 1u);
+        ASSERT_TRUE(responder.lastMessage().title.startsWith(QStringLiteral("ON THE BEACH! ")));
+        EXPECT_EQ(w.HoldAction, 0);
+        EXPECT_FALSE(h.button->isDown());
+        for (int tick = 0; tick < 10; ++tick)
+            w.tmrUtility_Timer();
+        EXPECT_EQ(EBLAngle, eblWhenMessaged);
+        EXPECT_EQ(VRM, vrmWhenMessaged);
+        EXPECT_EQ(w.chartPlaceTw(), chartWhenMessaged);
+    }
+    EXPECT_EQ(beeps, 0);
+    platform::setBeepHook({});
+}
+
