@@ -316,6 +316,7 @@ void frmRadarLand::Form_Load()
     }
     Form_Resize();   // the frame takes the window's size now, before a scenario pans the chart in it
     SavedControlsWidth = platform::toInt16(widthTw(pnlControls1));
+    SavedControls2Width = platform::toInt16(widthTw(pnlControls2));
     cmdChangeMode->setIcon(imgRadarView);
     setChartPlaceTw(0, 0);
 
@@ -562,6 +563,7 @@ void frmRadarLand::LayoutForView()
         pnlPan->setVisible(true);
         cmdChartScan->setVisible(true);
         setWidthTw(pnlControls1, SavedControlsWidth);
+        setWidthTw(pnlControls2, SavedControls2Width);
         setHeightTw(pnlControls2, heightTw(fraScenario) + heightTw(fraTime) + 100);
         picFrame->setVisible(true);
         setGeometryTw(picFrame, 100, 100, clientW - SavedControlsWidth - 300, clientH - heightTw(pnlControls2) - 300);

@@ -302,6 +302,9 @@ public:
     std::int16_t HoldTicks = 0;
     bool LayoutSuspended = false;
     std::int16_t SavedControlsWidth = 0;
+    // The width of pnlControls2 as designed, taken with SavedControlsWidth: Screen View widens
+    // the panel to the radar controls' width, and Chart View gives it back.
+    std::int16_t SavedControls2Width = 0;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -21,7 +21,10 @@
 #include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 using namespace modShoalmarkLand;
 using platform::heightTw;
@@ -153,8 +156,10 @@ TEST_P(LayoutTest, EveryControlOfBothViewsIsInsideTheWindowClearOfTheOthersAndWi
 {
     frmRadarLand &w = radar();
     const QRect client = w.centralWidget()->rect();
-    for (const int view : {0, 1}) {
-        SCOPED_TRACE(view == 0 ? "Chart View" : "Screen View");
+    // Chart View again after Screen View as well: the round trip must leave nothing behind.
+    int step = 0;
+    for (const int view : {0, 1, 0}) {
+        SCOPED_TRACE((view == 0 ? "Chart View, step " : "Screen View, step ") + std::to_string(++step));
         showView(view);
         // The chart, the radar screen and the panels lie apart.
         QList<QWidget *> areas;
@@ -192,6 +197,59 @@ TEST_P(LayoutTest, EveryControlOfBothViewsIsInsideTheWindowClearOfTheOthersAndWi
                         << "overlaps a " << sibling->metaObject()->className();
                 }
             }
+        }
+    }
+}
+
+// Chart View is the same however often the student went to Radar View and back, by the menu or
+// by the mode button: every control where it was, in the container it was in, shown or hidden
+// as it was. (The readouts on the radar screen lie in its scale, see below.)
+TEST_P(LayoutTest, ChartViewGivesBackExactlyItsLayoutAfterEveryRoundTrip)
+{
+    frmRadarLand &w = radar();
+    struct Placed {
+        QWidget *control;
+        QWidget *parent;
+        QRect geometry;
+        bool shown;
+        bool operator==(const Placed &) const = default;
+    };
+    const auto layout = [&] {
+        std::vector<Placed> all;
+        for (QWidget *c : w.centralWidget()->findChildren<QWidget *>()) {
+            if (c->parentWidget() != w.picScreen)
+                all.push_back({c, c->parentWidget(), c->geometry(), c->isVisibleTo(w.centralWidget())});
+        }
+        return all;
+    };
+    showView(0);
+    const std::vector<Placed> chartView = layout();
+    const struct {
+        const char *how;
+        std::function<void()> there, back;
+    } trips[] = {
+        {"View menu", [&] { showView(1); }, [&] { showView(0); }},
+        {"mode button", [&] { w.cmdChangeMode->click(); }, [&] { w.cmdChangeMode->click(); }},
+        {"View menu again", [&] { showView(1); }, [&] { w.cmdChangeMode->click(); }},
+    };
+    for (const auto &trip : trips) {
+        SCOPED_TRACE(trip.how);
+        trip.there();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ViewMode, 1);
+        trip.back();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ViewMode, 0);
+        const std::vector<Placed> now = layout();
+        ASSERT_EQ(now.size(), chartView.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const Placed &was = chartView[i];
+            EXPECT_TRUE(now[i] == was) << was.control->metaObject()->className() << " "
+                                       << was.control->objectName().toStdString() << " at " << was.geometry.x()
+                                       << "," << was.geometry.y() << " " << was.geometry.width() << "x"
+                                       << was.geometry.height() << ", now " << now[i].geometry.x() << ","
+                                       << now[i].geometry.y() << " " << now[i].geometry.width() << "x"
+                                       << now[i].geometry.height();
         }
     }
 }
