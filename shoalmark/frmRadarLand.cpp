@@ -483,6 +483,29 @@ void frmRadarLand::setChartPlaceTw(double left, double top)
     picChart->move(m_chartPlacePixels);
 }
 
+QPointF frmRadarLand::lowestChartPlaceTw() const
+{
+    return QPointF(widthTw(picFrame) - widthTw(picChart), heightTw(picFrame) - heightTw(picChart));
+}
+
+QPointF frmRadarLand::chartPlaceInFrameTw(double left, double top) const
+{
+    const QPointF lowest = lowestChartPlaceTw();
+    if (lowest.x() <= 0)
+        left = std::clamp(left, lowest.x(), 0.0);
+    if (lowest.y() <= 0)
+        top = std::clamp(top, lowest.y(), 0.0);
+    return QPointF(left, top);
+}
+
+void frmRadarLand::keepChartInFrame()
+{
+    const QPointF at = chartPlaceTw();
+    const QPointF kept = chartPlaceInFrameTw(at.x(), at.y());
+    if (kept != at)
+        setChartPlaceTw(kept.x(), kept.y());
+}
+
 void frmRadarLand::mnuChartMode_Click()
 {
     SetupCHARTVIEW();
@@ -567,6 +590,7 @@ void frmRadarLand::LayoutForView()
         setHeightTw(pnlControls2, heightTw(fraScenario) + heightTw(fraTime) + 100);
         picFrame->setVisible(true);
         setGeometryTw(picFrame, 100, 100, clientW - SavedControlsWidth - 300, clientH - heightTw(pnlControls2) - 300);
+        keepChartInFrame();
         const double screenLeft = widthTw(picFrame) + 200;
         const double screenWidth = clientW - screenLeft - 100;
         setGeometryTw(picScreen, screenLeft, 100, screenWidth, screenWidth);

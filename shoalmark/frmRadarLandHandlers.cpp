@@ -487,13 +487,16 @@ void frmRadarLand::tmrUtility_Timer()
     case HoldPanRight: {
         const QPointF at = chartPlaceTw();
         const double left = at.x(), top = at.y();
-        if (HoldAction == HoldPanDown && std::fabs(top) <= heightTw(picChart) - heightTw(picFrame))
+        // Down and right stop where the next step would bring the chart's far edge inside the
+        // frame, as up and left stop before its near edge would come in.
+        const QPointF lowest = lowestChartPlaceTw();
+        if (HoldAction == HoldPanDown && top - 100 >= lowest.y())
             setChartPlaceTw(left, top - 100);
         else if (HoldAction == HoldPanUp && top < -100)
             setChartPlaceTw(left, top + 100);
         else if (HoldAction == HoldPanLeft && left < -100)
             setChartPlaceTw(left + 100, top);
-        else if (HoldAction == HoldPanRight && std::fabs(left) <= widthTw(picChart) - widthTw(picFrame))
+        else if (HoldAction == HoldPanRight && left - 100 >= lowest.x())
             setChartPlaceTw(left - 100, top);
         else
             beep();

@@ -253,7 +253,9 @@ void PanChartToPosition(float x, float y)
         const double left = -widthTw(chart) * fx + 0.5 * widthTw(w.picFrame);
         const double fy = std::fabs((chart->scaleTop() - y) / chart->scaleHeight());
         const double top = -(heightTw(chart) * fy);
-        w.setChartPlaceTw(left, 0.5 * heightTw(w.picFrame) + top);
+        // A point near the chart's edge comes as near the frame's centre as the chart allows.
+        const QPointF at = w.chartPlaceInFrameTw(left, 0.5 * heightTw(w.picFrame) + top);
+        w.setChartPlaceTw(at.x(), at.y());
     });
 }
 
@@ -262,7 +264,9 @@ void PanChartToCenter()
     trapErrors("PanChartToCenter", [] {
         frmRadarLand &w = main();
         w.setChartPlaceTw(0, 0);
-        w.setChartPlaceTw(-widthTw(w.picChart) / 2 + widthTw(w.picFrame) / 2, -heightTw(w.picFrame) / 2);
+        const QPointF at =
+            w.chartPlaceInFrameTw(-widthTw(w.picChart) / 2 + widthTw(w.picFrame) / 2, -heightTw(w.picFrame) / 2);
+        w.setChartPlaceTw(at.x(), at.y());
     });
 }
 

@@ -7,11 +7,13 @@
 #include "shoalmark/model/ScenarioFile.h"
 
 #include "platform/TextInput.h"
+#include "platform/widgets/Beep.h"
 #include "platform/widgets/WidgetTwips.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -252,6 +254,74 @@ TEST_P(LayoutTest, ChartViewGivesBackExactlyItsLayoutAfterEveryRoundTrip)
                                        << now[i].geometry.height();
         }
     }
+}
+
+// A shipped chart, larger than the frame on every screen, never shows past its edge: not when a
+// load centres it on an own ship near a corner, not at the end of a pan, not when the window
+// grows. (Where it would, the frame's grey shows in a strip beside the chart.)
+TEST_P(LayoutTest, TheChartNeverShowsPastItsEdge)
+{
+    frmRadarLand &w = radar();
+    QFile shipped(testsupport::builtProgramFolder() + QStringLiteral("boston_harbor.gif"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    writeProgramFile(QStringLiteral("harbour.gif"), shipped.readAll());
+    int beeps = 0;
+    platform::setBeepHook([&] { ++beeps; });
+    const auto covered = [&] { return w.picChart->geometry().contains(w.picFrame->rect()); };
+    const auto chartEdge = [&] {
+        return std::to_string(w.picChart->x()) + "," + std::to_string(w.picChart->y()) + " in "
+               + std::to_string(w.picFrame->width()) + "x" + std::to_string(w.picFrame->height());
+    };
+    // The chart spans east -9 to 9 and north -7.5 to 7.5.
+    const struct { const char *corner; float east, north; } ships[] = {
+        {"north-east", 8.9f, 7.4f}, {"south-east", 8.9f, -7.4f}, {"south-west", -8.9f, -7.4f},
+        {"north-west", -8.9f, 7.4f}, {"middle", 0.0f, 0.0f},
+    };
+    for (const auto &ship : ships) {
+        SCOPED_TRACE(ship.corner);
+        w.resize(static_cast<int>(0.95 * GetParam().width), static_cast<int>(0.95 * GetParam().height));
+        QCoreApplication::processEvents();
+        writeProgramFile(QStringLiteral("corner.tsd"),
+                         QStringLiteral("DESCRIPTION Corner\r\nCHART harbour.gif,-9,7.5,18\r\nVESSEL %1,%2,0,0,M\r\n")
+                             .arg(ship.east)
+                             .arg(ship.north)
+                             .toLatin1());
+        ScenarioFile = QStringLiteral("corner.tsd");
+        LoadScenario();
+        QCoreApplication::processEvents();
+        ASSERT_GT(w.picChart->width(), w.picFrame->width());
+        ASSERT_GT(w.picChart->height(), w.picFrame->height());
+        EXPECT_TRUE(covered()) << "after the load: " << chartEdge();
+        // A ship in the middle stays in the middle.
+        if (ship.east == 0) {
+            const QPoint at = w.picChart->pos() + w.picChart->pixelAt(0, 0);
+            EXPECT_LE((at - w.picFrame->rect().center()).manhattanLength(), 2);
+        }
+
+        // Pan right, then down, until the beep: never past the edge, and up to it within a step.
+        for (const int action : {frmRadarLand::HoldPanRight, frmRadarLand::HoldPanDown}) {
+            beeps = 0;
+            w.cmdPan_MouseDown(action);
+            for (int tick = 0; tick < 500 && beeps == 0; ++tick) {
+                w.tmrUtility_Timer();
+                ASSERT_TRUE(covered()) << "panning, tick " << tick << ": " << chartEdge();
+            }
+            w.cmdPan_MouseUp();
+            ASSERT_EQ(beeps, 1);
+            if (action == frmRadarLand::HoldPanRight)
+                EXPECT_LE(w.picChart->geometry().right() - w.picFrame->rect().right(), 7) << chartEdge();
+            else
+                EXPECT_LE(w.picChart->geometry().bottom() - w.picFrame->rect().bottom(), 7) << chartEdge();
+        }
+
+        // At the edge, the window grows to the largest screen's size and shrinks again.
+        for (const QSize size : {QSize(1824, 1026), QSize(973, 730)}) {
+            w.resize(size);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(covered()) << "window " << size.width() << "x" << size.height() << ": " << chartEdge();
+        }
+    }
+    platform::setBeepHook({});
 }
 
 // The scenario box shows the whole title of every scenario that ships.
