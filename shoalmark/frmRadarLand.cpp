@@ -212,11 +212,12 @@ void frmRadarLand::buildControls()
     pnlPan = newPanel(client, 100, 9200, 1300, 2250);
     Label3 = newLabel(pnlPan, QStringLiteral("Pan or Center"), 30, 60, 1240, 280);
     Label3->setAlignment(Qt::AlignCenter);
-    cmdUp = newButton(pnlPan, QString(), 470, 420, 360, 360);
-    cmdLeft = newButton(pnlPan, QString(), 110, 780, 360, 360);
-    cmdCenter = newButton(pnlPan, QString(), 470, 780, 360, 360);
-    cmdRight = newButton(pnlPan, QString(), 830, 780, 360, 360);
-    cmdDown = newButton(pnlPan, QString(), 470, 1140, 360, 360);
+    // The picture buttons say in their tips what they do, as the others say in their captions.
+    cmdUp = newButton(pnlPan, QString(), 470, 420, 360, 360, QStringLiteral("Pan chart up"));
+    cmdLeft = newButton(pnlPan, QString(), 110, 780, 360, 360, QStringLiteral("Pan chart left"));
+    cmdCenter = newButton(pnlPan, QString(), 470, 780, 360, 360, QStringLiteral("Center chart on your vessel"));
+    cmdRight = newButton(pnlPan, QString(), 830, 780, 360, 360, QStringLiteral("Pan chart right"));
+    cmdDown = newButton(pnlPan, QString(), 470, 1140, 360, 360, QStringLiteral("Pan chart down"));
     cmdUp->setIcon(landicons::arrow(0));
     cmdRight->setIcon(landicons::arrow(90));
     cmdDown->setIcon(landicons::arrow(180));
@@ -225,10 +226,11 @@ void frmRadarLand::buildControls()
 
     pnlView = newPanel(client, 5355, 9200, 1350, 2250);
     fraView = newFrame(pnlView, QString(), 100, 50, 1150, 1250);
-    cmdChangeMode = newButton(fraView, QString(), 75, 150, 450, 450);
+    cmdChangeMode = newButton(fraView, QString(), 75, 150, 450, 450,
+                              QStringLiteral("Switch between Chart View and Radar View"));
     cmdChartScan = newButton(fraView, QString(), 625, 150, 450, 450, QStringLiteral("show/hide radar scan on chart"));
-    cmdCharts = newButton(fraView, QString(), 75, 675, 450, 450);
-    cmdTutorial = newButton(fraView, QString(), 625, 675, 450, 450);
+    cmdCharts = newButton(fraView, QString(), 75, 675, 450, 450, QStringLiteral("Help on the charts in use"));
+    cmdTutorial = newButton(fraView, QString(), 625, 675, 450, 450, QStringLiteral("Tutorial"));
     cmdChangeMode->setIcon(imgRadarView);
     cmdChartScan->setIcon(imgScanOn);
     cmdCharts->setIcon(landicons::chartsHelp());

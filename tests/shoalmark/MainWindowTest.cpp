@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -645,3 +646,33 @@ TEST_F(MainWindowTest, AMessageDuringAHoldEndsTheHold)
     platform::setBeepHook({});
 }
 
+// The buttons that show only a picture say in their tips what they do, as the others say it in
+// their captions; the chart scan button with its own words.
+TEST_F(MainWindowTest, EveryPictureButtonShowsATipOfWhatItDoes)
+{
+    frmRadarLand &w = radar();
+    w.show();
+    EXPECT_EQ(w.cmdChartScan->toolTip(), QStringLiteral("show/hide radar scan on chart"));
+    int seen = 0;
+    for (const int view : {0, 1}) {
+        if (view == 1)
+            w.mnuScreenMode->trigger();
+        QCoreApplication::processEvents();
+        for (QPushButton *b : w.centralWidget()->findChildren<QPushButton *>()) {
+            if (!b->text().isEmpty() || !b->isVisible())
+                continue;
+            SCOPED_TRACE(b->objectName().toStdString() + " at " + std::to_string(b->x()) + "," + std::to_string(b->y()));
+            ++seen;
+            // What hovering delivers: the tip event at the pointer.
+            const QPoint at = b->rect().center();
+            QHelpEvent hover(QEvent::ToolTip, at, b->mapToGlobal(at));
+            QCoreApplication::sendEvent(b, &hover);
+            EXPECT_FALSE(b->toolTip().isEmpty());
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), b->toolTip());
+            QToolTip::hideText();
+        }
+    }
+    // Chart View: four view buttons and five pan buttons; Radar View: three view buttons.
+    EXPECT_EQ(seen, 12);
+}
