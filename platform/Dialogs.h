@@ -6,8 +6,10 @@
 // one that writes each message to the error stream and answers it with its first button.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -73,5 +75,16 @@ QString inputBox(const QString &prompt, const QString &title = QString(),
                  const QString &defaultText = QString());
 std::optional<QString> saveFileDialog(const SaveFileRequest &request);
 void showModal(QWidget &window);
+
+// The time spent with a modal window open (any of the four above), in days on the clock
+// (Clock.h), summed since the program started. A window opened from inside another counts once,
+// and a window counts when it closes. Whatever measures its own length on the clock takes off
+// what this grew by meanwhile: the user was in a window that held it.
+double modalTime();
+
+// Runs the action whenever one of the four above is about to open, until the context object is
+// destroyed. The window about to open takes the mouse and the keyboard, so a button held down
+// now would never see its release.
+void whenModalOpens(QObject *context, std::function<void()> action);
 
 } // namespace platform

@@ -9,8 +9,10 @@
 #include "common/modShoalmarkCommon.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
+#include "platform/widgets/HoldButton.h"
 
 using namespace modRadar;
+using platform::connectHold;
 using platform::formatNumber;
 
 namespace {
@@ -45,14 +47,10 @@ void frmRadar::connectControls()
     connect(picRadarCRT, &platform::DrawingSurface::mousePressed, this,
             [this](int button, int shift, double x, double y) { picRadarCRT_MouseDown(button, shift, x, y); });
 
-    connect(cmdEBLClock, &QPushButton::pressed, this, [this] { cmdEBLClock_MouseDown(); });
-    connect(cmdEBLClock, &QPushButton::released, this, [this] { cmdEBLClock_MouseUp(); });
-    connect(cmdEBLCtrClock, &QPushButton::pressed, this, [this] { cmdEBLCtrClock_MouseDown(); });
-    connect(cmdEBLCtrClock, &QPushButton::released, this, [this] { cmdEBLCtrClock_MouseUp(); });
-    connect(cmdVRMIn, &QPushButton::pressed, this, [this] { cmdVRMIn_MouseDown(); });
-    connect(cmdVRMIn, &QPushButton::released, this, [this] { cmdVRMIn_MouseUp(); });
-    connect(cmdVRMOut, &QPushButton::pressed, this, [this] { cmdVRMOut_MouseDown(); });
-    connect(cmdVRMOut, &QPushButton::released, this, [this] { cmdVRMOut_MouseUp(); });
+    connectHold(cmdEBLClock, [this] { cmdEBLClock_MouseDown(); }, [this] { cmdEBLClock_MouseUp(); });
+    connectHold(cmdEBLCtrClock, [this] { cmdEBLCtrClock_MouseDown(); }, [this] { cmdEBLCtrClock_MouseUp(); });
+    connectHold(cmdVRMIn, [this] { cmdVRMIn_MouseDown(); }, [this] { cmdVRMIn_MouseUp(); });
+    connectHold(cmdVRMOut, [this] { cmdVRMOut_MouseDown(); }, [this] { cmdVRMOut_MouseUp(); });
 
     tmrUtility.setInterval(100);
     tmrUtility.setTimerType(Qt::PreciseTimer);

@@ -212,11 +212,12 @@ void frmRadarLand::buildControls()
     pnlPan = newPanel(client, 100, 9200, 1300, 2250);
     Label3 = newLabel(pnlPan, QStringLiteral("Pan or Center"), 30, 60, 1240, 280);
     Label3->setAlignment(Qt::AlignCenter);
-    cmdUp = newButton(pnlPan, QString(), 470, 420, 360, 360);
-    cmdLeft = newButton(pnlPan, QString(), 110, 780, 360, 360);
-    cmdCenter = newButton(pnlPan, QString(), 470, 780, 360, 360);
-    cmdRight = newButton(pnlPan, QString(), 830, 780, 360, 360);
-    cmdDown = newButton(pnlPan, QString(), 470, 1140, 360, 360);
+    // The picture buttons say in their tips what they do, as the others say in their captions.
+    cmdUp = newButton(pnlPan, QString(), 470, 420, 360, 360, QStringLiteral("Pan chart up"));
+    cmdLeft = newButton(pnlPan, QString(), 110, 780, 360, 360, QStringLiteral("Pan chart left"));
+    cmdCenter = newButton(pnlPan, QString(), 470, 780, 360, 360, QStringLiteral("Center chart on your vessel"));
+    cmdRight = newButton(pnlPan, QString(), 830, 780, 360, 360, QStringLiteral("Pan chart right"));
+    cmdDown = newButton(pnlPan, QString(), 470, 1140, 360, 360, QStringLiteral("Pan chart down"));
     cmdUp->setIcon(landicons::arrow(0));
     cmdRight->setIcon(landicons::arrow(90));
     cmdDown->setIcon(landicons::arrow(180));
@@ -225,10 +226,11 @@ void frmRadarLand::buildControls()
 
     pnlView = newPanel(client, 5355, 9200, 1350, 2250);
     fraView = newFrame(pnlView, QString(), 100, 50, 1150, 1250);
-    cmdChangeMode = newButton(fraView, QString(), 75, 150, 450, 450);
+    cmdChangeMode = newButton(fraView, QString(), 75, 150, 450, 450,
+                              QStringLiteral("Switch between Chart View and Radar View"));
     cmdChartScan = newButton(fraView, QString(), 625, 150, 450, 450, QStringLiteral("show/hide radar scan on chart"));
-    cmdCharts = newButton(fraView, QString(), 75, 675, 450, 450);
-    cmdTutorial = newButton(fraView, QString(), 625, 675, 450, 450);
+    cmdCharts = newButton(fraView, QString(), 75, 675, 450, 450, QStringLiteral("Help on the charts in use"));
+    cmdTutorial = newButton(fraView, QString(), 625, 675, 450, 450, QStringLiteral("Tutorial"));
     cmdChangeMode->setIcon(imgRadarView);
     cmdChartScan->setIcon(imgScanOn);
     cmdCharts->setIcon(landicons::chartsHelp());
@@ -316,6 +318,7 @@ void frmRadarLand::Form_Load()
     }
     Form_Resize();   // the frame takes the window's size now, before a scenario pans the chart in it
     SavedControlsWidth = platform::toInt16(widthTw(pnlControls1));
+    SavedControls2Width = platform::toInt16(widthTw(pnlControls2));
     cmdChangeMode->setIcon(imgRadarView);
     setChartPlaceTw(0, 0);
 
@@ -482,6 +485,29 @@ void frmRadarLand::setChartPlaceTw(double left, double top)
     picChart->move(m_chartPlacePixels);
 }
 
+QPointF frmRadarLand::lowestChartPlaceTw() const
+{
+    return QPointF(widthTw(picFrame) - widthTw(picChart), heightTw(picFrame) - heightTw(picChart));
+}
+
+QPointF frmRadarLand::chartPlaceInFrameTw(double left, double top) const
+{
+    const QPointF lowest = lowestChartPlaceTw();
+    if (lowest.x() <= 0)
+        left = std::clamp(left, lowest.x(), 0.0);
+    if (lowest.y() <= 0)
+        top = std::clamp(top, lowest.y(), 0.0);
+    return QPointF(left, top);
+}
+
+void frmRadarLand::keepChartInFrame()
+{
+    const QPointF at = chartPlaceTw();
+    const QPointF kept = chartPlaceInFrameTw(at.x(), at.y());
+    if (kept != at)
+        setChartPlaceTw(kept.x(), kept.y());
+}
+
 void frmRadarLand::mnuChartMode_Click()
 {
     SetupCHARTVIEW();
@@ -562,9 +588,11 @@ void frmRadarLand::LayoutForView()
         pnlPan->setVisible(true);
         cmdChartScan->setVisible(true);
         setWidthTw(pnlControls1, SavedControlsWidth);
+        setWidthTw(pnlControls2, SavedControls2Width);
         setHeightTw(pnlControls2, heightTw(fraScenario) + heightTw(fraTime) + 100);
         picFrame->setVisible(true);
         setGeometryTw(picFrame, 100, 100, clientW - SavedControlsWidth - 300, clientH - heightTw(pnlControls2) - 300);
+        keepChartInFrame();
         const double screenLeft = widthTw(picFrame) + 200;
         const double screenWidth = clientW - screenLeft - 100;
         setGeometryTw(picScreen, screenLeft, 100, screenWidth, screenWidth);

@@ -165,6 +165,13 @@ public:
     // twips add up exactly; the picture itself moves to the nearest pixel.
     QPointF chartPlaceTw() const;
     void setChartPlaceTw(double left, double top);
+    // The chart never shows past its edge where it is larger than its frame: along such a side
+    // its place lies between the frame's far edge minus the chart's size and 0. The pan steps,
+    // the centring and the layout keep to these bounds; a smaller chart may lie anywhere.
+    QPointF lowestChartPlaceTw() const;
+    QPointF chartPlaceInFrameTw(double left, double top) const;
+    // Moves the chart back inside those bounds (after the frame changed size).
+    void keepChartInFrame();
 
     // Element i of the label group lblVessel (1 to 6), loaded on first use; element 1 always exists.
     platform::SurfaceLabel *loadVesselLabel(int index);
@@ -302,6 +309,9 @@ public:
     std::int16_t HoldTicks = 0;
     bool LayoutSuspended = false;
     std::int16_t SavedControlsWidth = 0;
+    // The width of pnlControls2 as designed, taken with SavedControlsWidth: Screen View widens
+    // the panel to the radar controls' width, and Chart View gives it back.
+    std::int16_t SavedControls2Width = 0;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -9,6 +9,7 @@
 
 #include "common/modShoalmarkCommon.h"
 #include "platform/widgets/Beep.h"
+#include "platform/widgets/HoldButton.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/EventPump.h"
@@ -39,8 +40,7 @@ void frmRadarLand::connectHandlers()
     };
     for (const auto &p : pans) {
         const std::int32_t action = p.action;
-        connect(p.button, &QPushButton::pressed, this, [this, action] { cmdPan_MouseDown(action); });
-        connect(p.button, &QPushButton::released, this, [this] { cmdPan_MouseUp(); });
+        connectHold(p.button, [this, action] { cmdPan_MouseDown(action); }, [this] { cmdPan_MouseUp(); });
     }
     connect(mnuChartMode, &QAction::triggered, this, [this] { mnuChartMode_Click(); });
     connect(mnuScreenMode, &QAction::triggered, this, [this] { mnuScreenMode_Click(); });
@@ -55,14 +55,10 @@ void frmRadarLand::connectHandlers()
 
     connect(cmdEBL, &QPushButton::clicked, this, [this] { cmdEBL_Click(); });
     connect(cmdVRM, &QPushButton::clicked, this, [this] { cmdVRM_Click(); });
-    connect(cmdEBLClockwise, &QPushButton::pressed, this, [this] { cmdEBLClockwise_MouseDown(); });
-    connect(cmdEBLCtrClock, &QPushButton::pressed, this, [this] { cmdEBLCtrClock_MouseDown(); });
-    connect(cmdVRMIn, &QPushButton::pressed, this, [this] { cmdVRMIn_MouseDown(); });
-    connect(cmdVRMOut, &QPushButton::pressed, this, [this] { cmdVRMOut_MouseDown(); });
-    for (QPushButton *b : {cmdEBLClockwise, cmdEBLCtrClock})
-        connect(b, &QPushButton::released, this, [this] { cmdEBL_MouseUp(); });
-    for (QPushButton *b : {cmdVRMIn, cmdVRMOut})
-        connect(b, &QPushButton::released, this, [this] { cmdVRM_MouseUp(); });
+    connectHold(cmdEBLClockwise, [this] { cmdEBLClockwise_MouseDown(); }, [this] { cmdEBL_MouseUp(); });
+    connectHold(cmdEBLCtrClock, [this] { cmdEBLCtrClock_MouseDown(); }, [this] { cmdEBL_MouseUp(); });
+    connectHold(cmdVRMIn, [this] { cmdVRMIn_MouseDown(); }, [this] { cmdVRM_MouseUp(); });
+    connectHold(cmdVRMOut, [this] { cmdVRMOut_MouseDown(); }, [this] { cmdVRM_MouseUp(); });
     connect(cmdEBLRelative, &QPushButton::clicked, this, [this] { cmdEBLRelative_Click(); });
     for (int i = 1; i <= 3; ++i)
         connect(cmdHeadingMode[i], &QPushButton::clicked, this, [this, i] { cmdHeadingMode_Click(i); });
@@ -491,13 +487,16 @@ void frmRadarLand::tmrUtility_Timer()
     case HoldPanRight: {
         const QPointF at = chartPlaceTw();
         const double left = at.x(), top = at.y();
-        if (HoldAction == HoldPanDown && std::fabs(top) <= heightTw(picChart) - heightTw(picFrame))
+        // Down and right stop where the next step would bring the chart's far edge inside the
+        // frame, as up and left stop before its near edge would come in.
+        const QPointF lowest = lowestChartPlaceTw();
+        if (HoldAction == HoldPanDown && top - 100 >= lowest.y())
             setChartPlaceTw(left, top - 100);
         else if (HoldAction == HoldPanUp && top < -100)
             setChartPlaceTw(left, top + 100);
         else if (HoldAction == HoldPanLeft && left < -100)
             setChartPlaceTw(left + 100, top);
-        else if (HoldAction == HoldPanRight && std::fabs(left) <= widthTw(picChart) - widthTw(picFrame))
+        else if (HoldAction == HoldPanRight && left - 100 >= lowest.x())
             setChartPlaceTw(left - 100, top);
         else
             beep();

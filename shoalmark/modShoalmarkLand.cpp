@@ -21,6 +21,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -176,13 +177,19 @@ void RunSimulation()
 
         while (!Paused) {
             const double t = now();
+            const double modalBefore = modalTime();
             Sweep();
             if (Paused) {
                 ShowPaused(true);
                 return;
             }
             w.lblCourseSpeed->setText(courseSpeedReadout());
-            TickFactor = now() - t;
+            // A modal window open during the pass held it (the user was reading a message or
+            // giving an order): that time is no part of the pass, nor of the plot interval.
+            const double held = modalTime() - modalBefore;
+            TickFactor = std::max(0.0, now() - t - held);
+            if (LastPlotTime != 0)
+                LastPlotTime += held;
 
             const int count = Vessels.Count();
             for (int i = 1; i <= count; ++i) {
@@ -246,7 +253,9 @@ void PanChartToPosition(float x, float y)
         const double left = -widthTw(chart) * fx + 0.5 * widthTw(w.picFrame);
         const double fy = std::fabs((chart->scaleTop() - y) / chart->scaleHeight());
         const double top = -(heightTw(chart) * fy);
-        w.setChartPlaceTw(left, 0.5 * heightTw(w.picFrame) + top);
+        // A point near the chart's edge comes as near the frame's centre as the chart allows.
+        const QPointF at = w.chartPlaceInFrameTw(left, 0.5 * heightTw(w.picFrame) + top);
+        w.setChartPlaceTw(at.x(), at.y());
     });
 }
 
@@ -255,7 +264,9 @@ void PanChartToCenter()
     trapErrors("PanChartToCenter", [] {
         frmRadarLand &w = main();
         w.setChartPlaceTw(0, 0);
-        w.setChartPlaceTw(-widthTw(w.picChart) / 2 + widthTw(w.picFrame) / 2, -heightTw(w.picFrame) / 2);
+        const QPointF at =
+            w.chartPlaceInFrameTw(-widthTw(w.picChart) / 2 + widthTw(w.picFrame) / 2, -heightTw(w.picFrame) / 2);
+        w.setChartPlaceTw(at.x(), at.y());
     });
 }
 

@@ -138,6 +138,33 @@ TEST_F(PlotScopeControlsTest, HoldingVRMInOrOutStepsByTheRangeAndNeverLeavesIt)
     EXPECT_NEAR(VRMRange, 1 + 5 * 0.12 + 0.48, 1e-4);
 }
 
+// A message (the collision warning, say) appears while a hold button is down: the box takes the
+// mouse's release, and the hold ends as the box opens instead of repeating on behind it.
+TEST_F(PlotScopeControlsTest, AMessageDuringAHoldEndsTheHold)
+{
+    frmRadar &w = radar();
+    w.cmdEBL->click();
+    w.cmdVRM->click();
+    for (QPushButton *button : {w.cmdEBLClock, w.cmdEBLCtrClock, w.cmdVRMIn, w.cmdVRMOut}) {
+        SCOPED_TRACE(button->text().toStdString());
+        EBLBearing = 100;
+        VRMRange = 6;
+        press(button);
+        ASSERT_TRUE(w.tmrUtility.isActive());
+        w.tmrUtility_Timer();
+        const float ebl = EBLBearing, vrm = VRMRange;
+        platform::msgBox(QStringLiteral("Collision!"));
+        EXPECT_FALSE(w.tmrUtility.isActive());
+        EXPECT_EQ(UtilityAction, 0);
+        EXPECT_FALSE(button->isDown());
+        // The release the box took never comes; a later one changes nothing.
+        release(button);
+        EXPECT_EQ(EBLBearing, ebl);
+        EXPECT_EQ(VRMRange, vrm);
+    }
+    EXPECT_TRUE(responder.messageTexts().filter(QStringLiteral("utility timer")).isEmpty());
+}
+
 TEST_F(PlotScopeControlsTest, HoldButtonsDoNothingWhileTheirLineIsOffAndAStrayTickIsReported)
 {
     frmRadar &w = radar();

@@ -3,6 +3,8 @@
 #include "LandFixture.h"
 #include "support/widgets/ScreenPixels.h"
 
+#include "shoalmark/frmSaveScenario.h"
+
 #include "platform/Colour.h"
 #include "platform/TextInput.h"
 
@@ -292,3 +294,96 @@ TEST_F(ProceduresTest, AHugeDescriptionIsCutInTheCaption)
     EXPECT_TRUE(title.startsWith(QStringLiteral("Quorvel Tessaran - WWWW")));
     EXPECT_TRUE(title.endsWith(QStringLiteral(", chart width 2 nmi"))) << title.right(40).toStdString();
 }
+
+// A modal window open inside a pass of the run loop holds the simulation: while it is open
+// neither the clocks nor the vessels go on, and when it closes they go on from where they
+// stood. At x 10 a minute in a window would otherwise move every vessel ten minutes at once.
+struct HeldWindow {
+    const char *name;
+    std::int64_t heldMs;
+    // Simulated seconds from the start to the pause: the passes' real time without the time the
+    // window was open, times their time factor.
+    double simulatedSeconds;
+    const char *clockText;
+    // When the last plot mark fell (3-minute interval), in real milliseconds after the loop's
+    // start; the time a window was open after it moves it on, as that time is not the
+    // exercise's. A minute at x 10 would otherwise have plotted on the second revolution.
+    std::int64_t lastPlotMs;
+};
+inline void PrintTo(const HeldWindow &h, std::ostream *os) { *os << h.name; }
+
+class HeldWindowTest : public ProceduresTest, public ::testing::WithParamInterface<HeldWindow> {};
+
+TEST_P(HeldWindowTest, TheTimeAModalWindowIsOpenIsNoPartOfThePass)
+{
+    const HeldWindow &c = GetParam();
+    const QString name = QString::fromLatin1(c.name);
+    // The own ship 0.02 nm west of the low land east of it; B on open water, north at 12 kt.
+    writeProgramFile(QStringLiteral("default.tsd"), "DESCRIPTION Held windows\r\n"
+                                                    "CHART spine.gif,0,2,2\r\n"
+                                                    "VESSEL 1.28,1,90,0,M\r\n"
+                                                    "VESSEL 0.5,0.2,0,12,M\r\n"
+                                                    "RANGES 0.25,24,0.75\r\n");
+    loadLand();
+    frmRadarLand &w = radar();
+    w.setTimeFactorIndex(5);
+    ASSERT_EQ(TimeFactor, 10);
+    PlotInterval = 3;
+    constexpr double MsPerDay = 86400000.0;
+    constexpr std::int64_t PassMs = 3060;
+    const std::int64_t t0 = clock.tickCount();
+    const double start = clock.now();
+    std::int64_t pauseAt = t0 + 1000 + c.heldMs + PassMs + 1000;   // in the third pass
+
+    // Each window opens a third of the way round the first revolution.
+    responder.onModal([&](QWidget &window) {
+        clock.advance(c.heldMs);
+        if (auto *save = qobject_cast<frmSaveScenario *>(&window)) {
+            save->txtFilename->setText(QStringLiteral("mine"));
+            save->cmdOK->click();   // saved and loaded: the new scenario runs at x 1
+        }
+    });
+    responder.whileMessageShown = [&](const platform::MessageRequest &) { clock.advance(c.heldMs); };
+    if (name == QLatin1String("ManeuverWindow")) {
+        clock.at(t0 + 1000, [&] { w.cmdVessel[2]->click(); });
+    } else if (name == QLatin1String("CPAWindow")) {
+        w.optCPAInfo->click();
+        clock.at(t0 + 1000, [&] { w.cmdVessel[2]->click(); });
+    } else if (name == QLatin1String("MessageBox")) {
+        clock.at(t0 + 1000, [&] { w.picChart_MouseDown(platform::mouse::RightButton, platform::mouse::ShiftKey, 1, 1); });
+    } else if (name == QLatin1String("SaveDialog")) {
+        clock.at(t0 + 1000, [&] { w.mnuSaveScenario_Click(); });
+    } else {
+        // Underway at 6 kt: 0.051 nm in the first pass at x 10, onto the land; the second pass
+        // begins with the grounding message, which sets x 1. (In Radar View: on this small
+        // chart the own-ship symbol of Chart View covers the pixel under the ship.)
+        w.mnuScreenMode_Click();
+        OwnVessel->SetSpeed(6, true);
+        pauseAt = t0 + 2 * PassMs + c.heldMs + 1000;
+    }
+    clock.at(pauseAt, [] { Paused = true; });
+    RunSimulation();
+
+    ASSERT_EQ(responder.messages().size() + responder.modalWindows().size(), 1u);
+    EXPECT_NEAR(ScenarioClock, 0.5 + c.simulatedSeconds * 1000 / MsPerDay, 1e-9);
+    EXPECT_NEAR(PlotClock, c.simulatedSeconds * 1000 / MsPerDay, 1e-9);
+    EXPECT_EQ(w.lblClock->text(), QString::fromLatin1(c.clockText));
+    // B has gone north by its speed over the simulated time, and no more.
+    EXPECT_FLOAT_EQ(Vessels(2).Lon(), 0.5f);
+    EXPECT_NEAR(Vessels(2).Lat(), 0.2 + 12 * c.simulatedSeconds / 3600, 1e-5);
+    EXPECT_NEAR(LastPlotTime, start + c.lastPlotMs / MsPerDay, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, HeldWindowTest,
+    ::testing::Values(
+        // A second of the first pass, and the whole second one, at x 10.
+        HeldWindow{"ManeuverWindow", 60000, 40.6, "12:00:41", 60000},
+        HeldWindow{"CPAWindow", 20000, 40.6, "12:00:41", 20000},
+        HeldWindow{"MessageBox", 60000, 40.6, "12:00:41", 60000},
+        // The scenario saved and loaded from the dialog starts at x 1 with the clock at noon, and
+        // plots on its first revolution.
+        HeldWindow{"SaveDialog", 60000, 4.06, "12:00:04", 61000},
+        // One pass at x 10, the next at x 1 after the message.
+        HeldWindow{"GroundingMessage", 210000, 33.66, "12:00:34", 210000}),
+    [](const auto &info) { return std::string(info.param.name); });

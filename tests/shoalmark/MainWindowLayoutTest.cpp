@@ -7,11 +7,13 @@
 #include "shoalmark/model/ScenarioFile.h"
 
 #include "platform/TextInput.h"
+#include "platform/widgets/Beep.h"
 #include "platform/widgets/WidgetTwips.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -21,7 +23,10 @@
 #include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 using namespace modShoalmarkLand;
 using platform::heightTw;
@@ -153,8 +158,10 @@ TEST_P(LayoutTest, EveryControlOfBothViewsIsInsideTheWindowClearOfTheOthersAndWi
 {
     frmRadarLand &w = radar();
     const QRect client = w.centralWidget()->rect();
-    for (const int view : {0, 1}) {
-        SCOPED_TRACE(view == 0 ? "Chart View" : "Screen View");
+    // Chart View again after Screen View as well: the round trip must leave nothing behind.
+    int step = 0;
+    for (const int view : {0, 1, 0}) {
+        SCOPED_TRACE((view == 0 ? "Chart View, step " : "Screen View, step ") + std::to_string(++step));
         showView(view);
         // The chart, the radar screen and the panels lie apart.
         QList<QWidget *> areas;
@@ -194,6 +201,127 @@ TEST_P(LayoutTest, EveryControlOfBothViewsIsInsideTheWindowClearOfTheOthersAndWi
             }
         }
     }
+}
+
+// Chart View is the same however often the student went to Radar View and back, by the menu or
+// by the mode button: every control where it was, in the container it was in, shown or hidden
+// as it was. (The readouts on the radar screen lie in its scale, see below.)
+TEST_P(LayoutTest, ChartViewGivesBackExactlyItsLayoutAfterEveryRoundTrip)
+{
+    frmRadarLand &w = radar();
+    struct Placed {
+        QWidget *control;
+        QWidget *parent;
+        QRect geometry;
+        bool shown;
+        bool operator==(const Placed &) const = default;
+    };
+    const auto layout = [&] {
+        std::vector<Placed> all;
+        for (QWidget *c : w.centralWidget()->findChildren<QWidget *>()) {
+            if (c->parentWidget() != w.picScreen)
+                all.push_back({c, c->parentWidget(), c->geometry(), c->isVisibleTo(w.centralWidget())});
+        }
+        return all;
+    };
+    showView(0);
+    const std::vector<Placed> chartView = layout();
+    const struct {
+        const char *how;
+        std::function<void()> there, back;
+    } trips[] = {
+        {"View menu", [&] { showView(1); }, [&] { showView(0); }},
+        {"mode button", [&] { w.cmdChangeMode->click(); }, [&] { w.cmdChangeMode->click(); }},
+        {"View menu again", [&] { showView(1); }, [&] { w.cmdChangeMode->click(); }},
+    };
+    for (const auto &trip : trips) {
+        SCOPED_TRACE(trip.how);
+        trip.there();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ViewMode, 1);
+        trip.back();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ViewMode, 0);
+        const std::vector<Placed> now = layout();
+        ASSERT_EQ(now.size(), chartView.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const Placed &was = chartView[i];
+            EXPECT_TRUE(now[i] == was) << was.control->metaObject()->className() << " "
+                                       << was.control->objectName().toStdString() << " at " << was.geometry.x()
+                                       << "," << was.geometry.y() << " " << was.geometry.width() << "x"
+                                       << was.geometry.height() << ", now " << now[i].geometry.x() << ","
+                                       << now[i].geometry.y() << " " << now[i].geometry.width() << "x"
+                                       << now[i].geometry.height();
+        }
+    }
+}
+
+// A shipped chart, larger than the frame on every screen, never shows past its edge: not when a
+// load centres it on an own ship near a corner, not at the end of a pan, not when the window
+// grows. (Where it would, the frame's grey shows in a strip beside the chart.)
+TEST_P(LayoutTest, TheChartNeverShowsPastItsEdge)
+{
+    frmRadarLand &w = radar();
+    QFile shipped(testsupport::builtProgramFolder() + QStringLiteral("boston_harbor.gif"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    writeProgramFile(QStringLiteral("harbour.gif"), shipped.readAll());
+    int beeps = 0;
+    platform::setBeepHook([&] { ++beeps; });
+    const auto covered = [&] { return w.picChart->geometry().contains(w.picFrame->rect()); };
+    const auto chartEdge = [&] {
+        return std::to_string(w.picChart->x()) + "," + std::to_string(w.picChart->y()) + " in "
+               + std::to_string(w.picFrame->width()) + "x" + std::to_string(w.picFrame->height());
+    };
+    // The chart spans east -9 to 9 and north -7.5 to 7.5.
+    const struct { const char *corner; float east, north; } ships[] = {
+        {"north-east", 8.9f, 7.4f}, {"south-east", 8.9f, -7.4f}, {"south-west", -8.9f, -7.4f},
+        {"north-west", -8.9f, 7.4f}, {"middle", 0.0f, 0.0f},
+    };
+    for (const auto &ship : ships) {
+        SCOPED_TRACE(ship.corner);
+        w.resize(static_cast<int>(0.95 * GetParam().width), static_cast<int>(0.95 * GetParam().height));
+        QCoreApplication::processEvents();
+        writeProgramFile(QStringLiteral("corner.tsd"),
+                         QStringLiteral("DESCRIPTION Corner\r\nCHART harbour.gif,-9,7.5,18\r\nVESSEL %1,%2,0,0,M\r\n")
+                             .arg(ship.east)
+                             .arg(ship.north)
+                             .toLatin1());
+        ScenarioFile = QStringLiteral("corner.tsd");
+        LoadScenario();
+        QCoreApplication::processEvents();
+        ASSERT_GT(w.picChart->width(), w.picFrame->width());
+        ASSERT_GT(w.picChart->height(), w.picFrame->height());
+        EXPECT_TRUE(covered()) << "after the load: " << chartEdge();
+        // A ship in the middle stays in the middle.
+        if (ship.east == 0) {
+            const QPoint at = w.picChart->pos() + w.picChart->pixelAt(0, 0);
+            EXPECT_LE((at - w.picFrame->rect().center()).manhattanLength(), 2);
+        }
+
+        // Pan right, then down, until the beep: never past the edge, and up to it within a step.
+        for (const int action : {frmRadarLand::HoldPanRight, frmRadarLand::HoldPanDown}) {
+            beeps = 0;
+            w.cmdPan_MouseDown(action);
+            for (int tick = 0; tick < 500 && beeps == 0; ++tick) {
+                w.tmrUtility_Timer();
+                ASSERT_TRUE(covered()) << "panning, tick " << tick << ": " << chartEdge();
+            }
+            w.cmdPan_MouseUp();
+            ASSERT_EQ(beeps, 1);
+            if (action == frmRadarLand::HoldPanRight)
+                EXPECT_LE(w.picChart->geometry().right() - w.picFrame->rect().right(), 7) << chartEdge();
+            else
+                EXPECT_LE(w.picChart->geometry().bottom() - w.picFrame->rect().bottom(), 7) << chartEdge();
+        }
+
+        // At the edge, the window grows to the largest screen's size and shrinks again.
+        for (const QSize size : {QSize(1824, 1026), QSize(973, 730)}) {
+            w.resize(size);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(covered()) << "window " << size.width() << "x" << size.height() << ": " << chartEdge();
+        }
+    }
+    platform::setBeepHook({});
 }
 
 // The scenario box shows the whole title of every scenario that ships.

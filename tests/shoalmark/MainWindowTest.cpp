@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -595,4 +596,83 @@ TEST_F(MainWindowTest, AClickDuringTheSweepIsHandledWithinABeam)
     EXPECT_LT(queuedAt, 450);             // the timer itself was served during the sweep
     EXPECT_LT(handledAt, 1200);
     EXPECT_NE(RangeRingsOn, ringsBefore);
+}
+
+// The grounding message appears while a hold button is down: the box takes the mouse's release,
+// and the hold ends as the box opens. Nothing goes on repeating behind it or after it.
+TEST_F(MainWindowTest, AMessageDuringAHoldEndsTheHold)
+{
+    frmRadarLand &w = radar();
+    int beeps = 0;
+    platform::setBeepHook([&] { ++beeps; });
+    w.cmdEBL->click();
+    w.cmdVRM->click();
+    w.picFrame->resize(100, 100);   // half the fixture chart: room to pan every way
+    const struct { QPushButton *button; } holds[] = {
+        {w.cmdEBLClockwise}, {w.cmdEBLCtrClock}, {w.cmdVRMOut}, {w.cmdVRMIn}, {w.cmdRight}, {w.cmdDown},
+    };
+    for (const auto &h : holds) {
+        SCOPED_TRACE(h.button->toolTip().isEmpty() ? h.button->text().toStdString() : h.button->toolTip().toStdString());
+        EBLAngle = 100;
+        VRM = 0.5f * CurrentRange->fRange;
+        w.setChartPlaceTw(-600, -600);
+        // Under way on the low land east of the start.
+        OwnVessel->Lon(1.35f);
+        OwnVessel->SetSpeed(5, true);
+        responder.clear();
+
+        const QPointF at = QRectF(h.button->rect()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, h.button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(h.button, &press);
+        ASSERT_NE(w.HoldAction, 0);
+        w.tmrUtility_Timer();   // one step while held
+        const QPointF chartWhenMessaged = w.chartPlaceTw();
+        const std::int16_t eblWhenMessaged = EBLAngle;
+        const float vrmWhenMessaged = VRM;
+
+        Sweep();
+        ASSERT_EQ(responder.messages().size(), 1u);
+        ASSERT_TRUE(responder.lastMessage().title.startsWith(QStringLiteral("ON THE BEACH! ")));
+        EXPECT_EQ(w.HoldAction, 0);
+        EXPECT_FALSE(h.button->isDown());
+        for (int tick = 0; tick < 10; ++tick)
+            w.tmrUtility_Timer();
+        EXPECT_EQ(EBLAngle, eblWhenMessaged);
+        EXPECT_EQ(VRM, vrmWhenMessaged);
+        EXPECT_EQ(w.chartPlaceTw(), chartWhenMessaged);
+    }
+    EXPECT_EQ(beeps, 0);
+    platform::setBeepHook({});
+}
+
+// The buttons that show only a picture say in their tips what they do, as the others say it in
+// their captions; the chart scan button with its own words.
+TEST_F(MainWindowTest, EveryPictureButtonShowsATipOfWhatItDoes)
+{
+    frmRadarLand &w = radar();
+    w.show();
+    EXPECT_EQ(w.cmdChartScan->toolTip(), QStringLiteral("show/hide radar scan on chart"));
+    int seen = 0;
+    for (const int view : {0, 1}) {
+        if (view == 1)
+            w.mnuScreenMode->trigger();
+        QCoreApplication::processEvents();
+        for (QPushButton *b : w.centralWidget()->findChildren<QPushButton *>()) {
+            if (!b->text().isEmpty() || !b->isVisible())
+                continue;
+            SCOPED_TRACE(b->objectName().toStdString() + " at " + std::to_string(b->x()) + "," + std::to_string(b->y()));
+            ++seen;
+            // What hovering delivers: the tip event at the pointer.
+            const QPoint at = b->rect().center();
+            QHelpEvent hover(QEvent::ToolTip, at, b->mapToGlobal(at));
+            QCoreApplication::sendEvent(b, &hover);
+            EXPECT_FALSE(b->toolTip().isEmpty());
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), b->toolTip());
+            QToolTip::hideText();
+        }
+    }
+    // Chart View: four view buttons and five pan buttons; Radar View: three view buttons.
+    EXPECT_EQ(seen, 12);
 }

@@ -176,6 +176,38 @@ TEST_F(SweepTest, BeamStopsAtTheChartEdge)
     EXPECT_GT(greenAround(seen, EastLow, 0.03), 0.5);
 }
 
+// The beam samples only out to the range: land beyond it, in the screen's corners outside the
+// range circle, is not painted. From (1.29, 0.75) the far low land lies 0.82 to 0.9 nm away on
+// bearing 225, between the 0.75 nm range (and the bearing scale just outside it) and the corner
+// of the screen.
+TEST_F(SweepTest, LandBeyondTheRangeInTheScreensCornerIsNotPainted)
+{
+    placeOwnShip(QPointF(1.29, 0.75), 0);
+    std::int16_t course = 90;
+    OwnVessel->SetCourse(course, true);
+    ASSERT_EQ(chart().colourAt(fromOwn(225, 0.86).x(), fromOwn(225, 0.86).y()), LowLand);
+    const struct { const char *mode; std::int16_t headingMode; double screenBearing; } modes[] = {
+        {"North-up", 1, 225},
+        {"Heads-up", 2, 225 - 90},
+    };
+    for (const auto &m : modes) {
+        SCOPED_TRACE(m.mode);
+        HeadingMode = m.headingMode;
+        freshScreen();
+        Sweep();
+        const SeenPicture seen = seenScreen();
+        const QPointF far = fromOwn(m.screenBearing, 0.86);
+        ASSERT_TRUE(QRectF(screen().rect()).contains(QPointF(screen().toPixelX(far.x()), screen().toPixelY(far.y()))));
+        EXPECT_GT(seen.area(far - QPointF(0.025, 0.025), far + QPointF(0.025, 0.025)), 100);
+        EXPECT_EQ(seen.countAround(far, 0.025, colour::Green), 0);
+    }
+    // On the 1.5 nm scale the same land lies inside the range and echoes.
+    HeadingMode = 1;
+    useRange(QStringLiteral("1.5"));
+    Sweep();
+    EXPECT_GT(greenAround(seenScreen(), fromOwn(225, 0.86), 0.025), 0.5);
+}
+
 TEST_F(SweepTest, OnlyTheNearestVesselOnABearingEchoesAndLandBehindItStillDoes)
 {
     const clsVessel &near = Vessels(2);

@@ -140,12 +140,12 @@ TEST_F(VesselButtonsTest, ModalWindowHoldsTheRunningPassAndStartsNoSecondSweep)
     EXPECT_EQ(bAfterWaiting, bWhileOpen);
     EXPECT_TRUE(screenAfterWaiting == screenWhileOpen);
     EXPECT_NEAR(PausedTotal, 30000 / MsPerDay, 1e-9);
-    // Then the interrupted pass went round to its end at once and ended with the time the window
-    // was open in it (31 s), and one whole pass followed before the pause: the clocks count every
-    // moment from the loop's start to the end of that pass once. A second loop started from the
-    // handler would have left the interrupted pass unfinished and counted only its own passes.
-    EXPECT_NEAR(ScenarioClock, 0.5 + (1000 + 30000 + PassMs) / MsPerDay, 1e-10);
-    EXPECT_EQ(w.lblClock->text(), QStringLiteral("12:00:34"));
+    // Then the interrupted pass went round to its end at once; it counts the second before the
+    // window opened, not the 30 s the window held it. One whole pass followed before the pause.
+    // A second loop started from the handler would have left the interrupted pass unfinished and
+    // counted only its own passes.
+    EXPECT_NEAR(ScenarioClock, 0.5 + (1000 + PassMs) / MsPerDay, 1e-10);
+    EXPECT_EQ(w.lblClock->text(), QStringLiteral("12:00:04"));
     EXPECT_EQ(Vessels(2).IntendedCourse(), 20);
     EXPECT_FLOAT_EQ(Vessels(2).ActualCourse(), 20.0f);   // 350 to 005, then 020
 }
