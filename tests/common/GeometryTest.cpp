@@ -104,6 +104,7 @@ TEST(SolveRelativeMotion, DirectionAndSpeedOfRelativeMotion)
         {"COURSE", 0, 5, 0, 15, 10, 180},          // overtaking a slower ship: falls back
         {"", 90, 5, 90, 15, 10, 180},              // same on 090, relative to own course: astern
         {"COURSE", 90, 5, 90, 15, 10, 270},
+        {"", 0, 10, 270, 10, 14.1421f, 135},       // own course above the true DRM (45): wrapped
     };
     for (const auto &c : cases) {
         BearingMode = QString::fromLatin1(c.mode);
