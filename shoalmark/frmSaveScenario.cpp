@@ -19,6 +19,7 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 using namespace modShoalmarkLand;
@@ -42,14 +43,23 @@ bool fitsASingle(double value)
     return std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
-// A file as it stood before the save, so that a failed save can put it back.
+// A file as it stood before the save, so that a failed save can put it back: its bytes, or
+// the link that stood under its name (a save replaces a link, it never writes through one).
 struct FileBefore {
     QString path;
     bool existed = false;
     QByteArray bytes;
+    std::filesystem::path linkTarget;
 
     explicit FileBefore(const QString &p) : path(p)
     {
+        std::error_code ec;
+        const std::filesystem::path entry = QFile::encodeName(path).toStdString();
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(entry, ec))) {
+            linkTarget = std::filesystem::read_symlink(entry, ec);
+            existed = !ec;
+            return;
+        }
         QFile f(path);
         existed = f.exists();
         if (existed && f.open(QIODevice::ReadOnly))
@@ -61,6 +71,13 @@ struct FileBefore {
     {
         if (!existed)
             return !QFile::exists(path) || QFile::remove(path);
+        if (!linkTarget.empty()) {
+            std::error_code ec;
+            const std::filesystem::path entry = QFile::encodeName(path).toStdString();
+            std::filesystem::remove(entry, ec);
+            std::filesystem::create_symlink(linkTarget, entry, ec);
+            return !ec;
+        }
         QSaveFile f(path);
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
     }

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -282,12 +284,17 @@ TEST_F(SaveScenarioTest, OverwritingAFileOfAnotherCaseWritesThatFile)
 TEST_F(SaveScenarioTest, AFailedDiscussionPutsTheScenarioFileBack)
 {
     const QByteArray old = "DESCRIPTION Old pair\nCHART spine.gif,0,2,2\nVESSEL 1,1,0,0,M\n\xe9";
-    const struct { const char *name; bool existed; } cases[] = {{"pair", true}, {"fresh", false}};
+    // A link stood under the name: the link is put back, pointing where it pointed.
+    writeProgramFile(QStringLiteral("pointed-at.tsd"), old);
+    const struct { const char *name; bool existed, link; } cases[] = {
+        {"pair", true, false}, {"fresh", false, false}, {"linked", true, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         responder.clear();
         const QString name = QString::fromLatin1(c.name);
-        if (c.existed)
+        if (c.link)
+            ASSERT_TRUE(QFile::link(QStringLiteral("pointed-at.tsd"), programFolder() + name + QStringLiteral(".tsd")));
+        else if (c.existed)
             writeProgramFile(name + QStringLiteral(".tsd"), old);
         ASSERT_TRUE(QDir().mkpath(programFolder() + name + QStringLiteral(".dsc")));
         frmSaveScenario &d = dialogWithRows();
@@ -304,6 +311,8 @@ TEST_F(SaveScenarioTest, AFailedDiscussionPutsTheScenarioFileBack)
             EXPECT_EQ(programFile(name + QStringLiteral(".tsd")), old);
         else
             EXPECT_FALSE(programFileExists(name + QStringLiteral(".tsd")));
+        EXPECT_EQ(QFileInfo(programFolder() + name + QStringLiteral(".tsd")).symLinkTarget(),
+                  c.link ? programFolder() + QStringLiteral("pointed-at.tsd") : QString());
         EXPECT_TRUE(frmSaveScenario::isLoaded());
         EXPECT_EQ(ScenarioFile, QStringLiteral("default.tsd"));
         frmSaveScenario::unload();
@@ -373,4 +382,31 @@ TEST_F(SaveScenarioTest, RefusesPositionsTheScenarioReaderWouldRefuse)
     EXPECT_FALSE(frmSaveScenario::isLoaded());
     EXPECT_EQ(ScenarioFile, QStringLiteral("far.tsd"));
     EXPECT_EQ(Vessels(3).Lon(), 3e38f);
+}
+
+// A link of that name in the program folder is replaced by the saved scenario; the file it
+// points to, outside the folder, is left alone.
+TEST_F(SaveScenarioTest, ALinkOfThatNameIsReplacedNotWrittenThrough)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString target = outside.filePath(QStringLiteral("elsewhere.tsd"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a scenario of this folder");
+    }
+    ASSERT_TRUE(QFile::link(target, programFolder() + QStringLiteral("linked.tsd")));
+    frmSaveScenario &d = dialogWithRows();
+    d.txtFilename->setText(QStringLiteral("linked"));
+    responder.answerMessage(MsgResult::Yes);   // "already exists", overwrite
+    d.cmdOK->click();
+    ASSERT_EQ(responder.messages().size(), 1u) << responder.lastMessage().text.toStdString();
+    EXPECT_FALSE(frmSaveScenario::isLoaded());
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("not a scenario of this folder"));
+    EXPECT_FALSE(QFileInfo(programFolder() + QStringLiteral("linked.tsd")).isSymLink());
+    EXPECT_TRUE(programFile(QStringLiteral("linked.tsd")).startsWith("DESCRIPTION \r\n"));
+    EXPECT_EQ(ScenarioFile, QStringLiteral("linked.tsd"));
 }
