@@ -410,3 +410,35 @@ TEST_F(SaveScenarioTest, ALinkOfThatNameIsReplacedNotWrittenThrough)
     EXPECT_TRUE(programFile(QStringLiteral("linked.tsd")).startsWith("DESCRIPTION \r\n"));
     EXPECT_EQ(ScenarioFile, QStringLiteral("linked.tsd"));
 }
+
+// The east and north boxes show the longest values the dialog gives them whole, sign and
+// leading digits included.
+TEST_F(SaveScenarioTest, CoordinateBoxesShowTheirLongestValuesWhole)
+{
+    const QString dp = platform::systemDecimalPoint();
+    const QStringList texts = {QStringLiteral("0") + dp + QStringLiteral("03871087"),
+                               QStringLiteral("-0") + dp + QStringLiteral("1171188"),
+                               QStringLiteral("-1") + dp + QStringLiteral("234568E-05"),
+                               QStringLiteral("-0") + dp + QStringLiteral("0001234567"),
+                               QStringLiteral("-1234.567")};
+    frmSaveScenario &d = dialogWithRows();
+    d.show();
+    for (QLineEdit *box : {d.txtLon[1], d.txtLat[1], d.txtLon[3], d.txtLat[3]}) {
+        for (const QString &text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            box->setText(text);   // the caret at the end, as the dialog leaves it
+            box->grab();          // lays the text out as it is painted
+            const QRect inside = box->contentsRect();
+            EXPECT_EQ(box->cursorPositionAt(QPoint(inside.left() + 1, inside.center().y())), 0) << "the start is hidden";
+            EXPECT_EQ(box->cursorPositionAt(QPoint(inside.right() - 1, inside.center().y())), text.size())
+                << "the end is hidden";
+        }
+    }
+    // Wider boxes push the others right, and the window takes them in.
+    EXPECT_GE(d.txtLat[1]->x(), d.txtLon[1]->geometry().right());
+    EXPECT_GE(d.txtCourse[1]->x(), d.txtLat[1]->geometry().right());
+    EXPECT_GE(d.txtSpeed[1]->x(), d.txtCourse[1]->geometry().right());
+    EXPECT_LE(d.txtSpeed[1]->geometry().right(), d.width());
+    EXPECT_LE(d.cmdCancel->geometry().right(), d.width());
+    EXPECT_EQ(d.cmdCancel->geometry().right(), d.txtSpeed[1]->geometry().right());
+}
