@@ -245,6 +245,12 @@ void frmSaveScenario::cmdOK_Click()
         return;
     }
 
+    // The description is the scenario's title in the list and in the caption.
+    if (txtDescription->text().trimmed().isEmpty()) {
+        refuse(QStringLiteral("Enter a description"), txtDescription);
+        return;
+    }
+
     // Each value is checked as typed, and as the file will be read back by the scenario
     // reader's rules, so that whatever is saved can be loaded again.
     const int rows = rowCount();

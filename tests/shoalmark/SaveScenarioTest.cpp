@@ -30,10 +30,12 @@ protected:
         loadLand();
     }
 
-    // The dialog with one row per vessel holding its present values.
+    // The dialog with one row per vessel holding its present values, and a description, which
+    // every save needs.
     frmSaveScenario &dialogWithRows()
     {
         frmSaveScenario &d = frmSaveScenario::instance();
+        d.txtDescription->setText(QStringLiteral("Saved"));
         for (int i = 1; i <= Vessels.Count(); ++i) {
             EXPECT_TRUE(d.loadRow(i));
             const auto at = static_cast<std::size_t>(i);
@@ -90,14 +92,26 @@ TEST_F(SaveScenarioTest, EmptyDiscussionIsWrittenToo)
     d.txtFilename->setText(QStringLiteral("quiet"));
     d.cmdOK->click();
     EXPECT_EQ(programFile(QStringLiteral("quiet.dsc")), QByteArray("\r\n"));
-    EXPECT_TRUE(programFile(QStringLiteral("quiet.tsd")).startsWith("DESCRIPTION \r\nCHART "));
-    EXPECT_EQ(Vessels.Count(), 3);   // the file written from an empty description loads again
+    EXPECT_TRUE(programFile(QStringLiteral("quiet.tsd")).startsWith("DESCRIPTION Saved\r\nCHART "));
+    EXPECT_EQ(Vessels.Count(), 3);
 }
 
 TEST_F(SaveScenarioTest, RefusesBadEntriesWithTheirMessagesAndWritesNothing)
 {
-    const struct { const char *name; int row; const char *course; const char *speed; const char *message; } cases[] = {
+    const struct {
+        const char *name;
+        int row;
+        const char *course;
+        const char *speed;
+        const char *message;
+        const char *description = "Saved";
+    } cases[] = {
         {"", 1, "120", "0", "Enter a filename"},
+        // The title of the list entry and of the caption: none would save a blank scenario.
+        {"x", 1, "10", "5", "Enter a description", ""},
+        {"x", 1, "10", "5", "Enter a description", "   "},
+        {"", 1, "10", "5", "Enter a filename", ""},          // the name first
+        {"x", 2, "360", "5", "Enter a description", ""},     // then the description
         {"x", 2, "360", "5", "Invalid course for vessel B Medium vessel"},
         {"x", 1, "359.5", "5", "Invalid course for vessel A Medium vessel"},   // rounds to 360
         {"x", 3, "-1", "5", "Invalid course for vessel C Medium vessel"},
@@ -117,6 +131,7 @@ TEST_F(SaveScenarioTest, RefusesBadEntriesWithTheirMessagesAndWritesNothing)
         responder.clear();
         frmSaveScenario &d = dialogWithRows();
         d.txtFilename->setText(QString::fromLatin1(c.name));
+        d.txtDescription->setText(QString::fromLatin1(c.description));
         d.txtCourse[static_cast<std::size_t>(c.row)]->setText(QString::fromLatin1(c.course));
         d.txtSpeed[static_cast<std::size_t>(c.row)]->setText(QString::fromLatin1(c.speed));
         d.cmdOK->click();
@@ -124,6 +139,9 @@ TEST_F(SaveScenarioTest, RefusesBadEntriesWithTheirMessagesAndWritesNothing)
         EXPECT_EQ(responder.lastMessage().text, QString::fromLatin1(c.message));
         EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't save scenario yet"));
         EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
+        if (QLatin1String(c.message) == QLatin1String("Enter a description")) {
+            EXPECT_EQ(d.focusWidget(), d.txtDescription);
+        }
         EXPECT_TRUE(frmSaveScenario::isLoaded());
         EXPECT_FALSE(programFileExists(QStringLiteral("x.tsd")));
         EXPECT_FALSE(programFileExists(QStringLiteral("x.dsc")));
@@ -407,7 +425,7 @@ TEST_F(SaveScenarioTest, ALinkOfThatNameIsReplacedNotWrittenThrough)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("not a scenario of this folder"));
     EXPECT_FALSE(QFileInfo(programFolder() + QStringLiteral("linked.tsd")).isSymLink());
-    EXPECT_TRUE(programFile(QStringLiteral("linked.tsd")).startsWith("DESCRIPTION \r\n"));
+    EXPECT_TRUE(programFile(QStringLiteral("linked.tsd")).startsWith("DESCRIPTION Saved\r\n"));
     EXPECT_EQ(ScenarioFile, QStringLiteral("linked.tsd"));
 }
 
