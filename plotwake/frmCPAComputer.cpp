@@ -301,6 +301,15 @@ SightingEntries frmCPAComputer::Entries() const
 
 bool frmCPAComputer::CheckCPAInputs()
 {
+    // A text the key filters would never let through (a paste) is no entry.
+    using modShoalmarkCommon::PassesNumericFilter;
+    for (int i = 0; i <= 1; ++i) {
+        for (const QLineEdit *time : {txtHour[i], txtMinute[i], txtSecond[i]})
+            if (!PassesNumericFilter(time->text(), false, false))
+                return false;
+        if (!PassesNumericFilter(txtBearing[i]->text(), false, true) || !PassesNumericFilter(txtRange[i]->text(), false, true))
+            return false;
+    }
     return modRadar::CheckCPAInputs(Entries(), SightingTime);
 }
 

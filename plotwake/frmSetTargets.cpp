@@ -286,7 +286,14 @@ std::vector<TypedTargetRow> frmSetTargets::typedRows(int count) const
 
 void frmSetTargets::ValidateTargets(bool &valid)
 {
-    const std::optional<TargetRowFault> fault = CheckTargetRows(typedRows(TargetCount), TargetCount);
+    std::vector<TypedTargetRow> rows = typedRows(TargetCount);
+    // A text the key filters would never let through (a paste) is checked as a value below
+    // every box's range, so that it is refused with its box's message in the checks' order.
+    for (TypedTargetRow &r : rows)
+        for (QString *text : {&r.heading, &r.speed, &r.bearing, &r.range})
+            if (!modShoalmarkCommon::PassesNumericFilter(*text, false, true))
+                *text = QStringLiteral("-1");
+    const std::optional<TargetRowFault> fault = CheckTargetRows(rows, TargetCount);
     if (!fault) {
         valid = true;
         return;

@@ -323,8 +323,13 @@ bool frmManeuver::CheckOrder()
 {
     using platform::isNumeric;
     using platform::leadingNumber;
+    // A box holds a number as typed when its key filter or the keypad could have put the text
+    // there: digits and a point, never a sign, an exponent or blanks (a paste can bring those).
+    const auto typedNumber = [](const QString &text) {
+        return modShoalmarkCommon::PassesNumericFilter(text, false, true) && isNumeric(text);
+    };
     const QString course = txtCourse->text();
-    if (!isNumeric(course) || leadingNumber(course) < 0 || leadingNumber(course) >= 360) {
+    if (!typedNumber(course) || leadingNumber(course) < 0 || leadingNumber(course) >= 360) {
         refuse(txtCourse, QStringLiteral("Invalid course!"), QStringLiteral("Change course"));
         return false;
     }
@@ -334,12 +339,12 @@ bool frmManeuver::CheckOrder()
     };
     for (const auto &t : turns) {
         const QString turn = t.box->text();
-        if (!isNumeric(turn) || leadingNumber(turn) < 0 || leadingNumber(turn) > 179) {
+        if (!typedNumber(turn) || leadingNumber(turn) < 0 || leadingNumber(turn) > 179) {
             refuse(t.box, QStringLiteral("Turn must be less than 180 degrees"), QString::fromLatin1(t.title));
             return false;
         }
     }
-    if (!isNumeric(txtSpeed->text())) {
+    if (!typedNumber(txtSpeed->text())) {
         refuse(txtSpeed, QStringLiteral("Must enter speed!"), QStringLiteral("Change speed"));
         return false;
     }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QString>
 #include <QWidget>
 
 namespace modShoalmarkCommon {
@@ -19,6 +20,25 @@ std::int16_t FilterNumericKey(std::int16_t keyAscii, const QLineEdit &box, bool 
     if (keyAscii == '.')
         return (pointAllowed && !box.text().contains(QLatin1Char('.'))) ? keyAscii : 0;
     return 0;
+}
+
+bool PassesNumericFilter(const QString &text, bool signAllowed, bool pointAllowed)
+{
+    bool pointSeen = false;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            continue;
+        // The filter lets a sign through at the caret's first two places, and digits can go
+        // before it afterwards: a sign can stand anywhere.
+        if ((c == u'+' || c == u'-') && signAllowed)
+            continue;
+        if (c == u'.' && pointAllowed && !pointSeen) {
+            pointSeen = true;
+            continue;
+        }
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent &key)

@@ -10,6 +10,7 @@
 #include "plotwake/frmTrueView.h"
 
 #include "common/widgets/frmManeuver.h"
+#include "support/widgets/Paste.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 
@@ -218,6 +219,24 @@ TEST_F(VesselPanelTest, RefusedEntriesAndRunTimeErrorsKeepTheWindowOpen)
     EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Type mismatch"));
     EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Maneuver Do IT"));
     EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
+}
+
+// A paste gets past the key filters; Do it refuses what they would never let through.
+TEST_F(VesselPanelTest, APastedNegativeSpeedGivesMustEnterSpeed)
+{
+    QString inBox;
+    pressVessel(1, [&](frmManeuver &w) {
+        testsupport::pasteInto(w.txtSpeed, QStringLiteral("-5"));
+        inBox = w.txtSpeed->text();
+        w.cmdExecute->click();
+        EXPECT_TRUE(w.isVisible());
+        w.cmdManeuverClose->click();
+    });
+    EXPECT_EQ(inBox, QStringLiteral("-5")) << "the paste did not reach the box";
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Must enter speed!"));
+    EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Change speed"));
+    EXPECT_FLOAT_EQ(motion(1).IntendedSpeed, 15.0f);
 }
 
 TEST_F(VesselPanelTest, TheTickCarriesOutTheOwnShipsOrder)

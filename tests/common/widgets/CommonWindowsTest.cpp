@@ -27,6 +27,25 @@ TEST(FilterNumericKey, DigitsBackspaceSignsAndPoint)
     }
 }
 
+// What the filter lets through key by key, and nothing more: a paste of anything else is refused.
+TEST(PassesNumericFilter, TheTextsTypingThroughTheFilterCanGive)
+{
+    const struct { const char *text; bool sign, point, passes; } cases[] = {
+        {"", false, false, true},        {"0123", false, false, true},   {"12.5", false, true, true},
+        {".5", false, true, true},       {"12.", false, true, true},     {"12.5", false, false, false},
+        {"1.2.5", false, true, false},   {"-5", false, true, false},     {"+5", false, true, false},
+        {"-5", true, false, true},       {"5-", true, false, true},      {"1e2", false, true, false},
+        {"1E2", true, true, false},      {" 5", false, true, false},     {"5 ", false, true, false},
+        {"5,3", false, true, false},     {"&H10", true, true, false},    {"\u0665", false, false, false},
+        {"5\n", false, false, false},
+    };
+    for (const auto &c : cases) {
+        // Digits of other scripts (the Arabic-Indic five in the table) are no digits to the filter.
+        EXPECT_EQ(PassesNumericFilter(QString::fromUtf8(c.text), c.sign, c.point), c.passes)
+            << "'" << c.text << "' sign " << c.sign << " point " << c.point;
+    }
+}
+
 TEST(CenterForm, PlacesTheWindowInTheMiddleOfTheScreen)
 {
     QWidget window;

@@ -214,6 +214,16 @@ TEST_F(ManeuverWindowTest, EntryChecksRunInTheirOrderAndEmptyTheFirstFailingBox)
         {"speed empty", "090", "0", "0", "", "Must enter speed!", "Change speed", 3},
         {"speed two points", "090", "0", "0", "1.5.", "Must enter speed!", "Change speed", 3},
         {"speed 0", "090", "0", "0", "0", nullptr, nullptr, 0},
+        // Pasted: numbers, but no key filter or keypad could have typed them.
+        {"pasted course -0", "-0", "0", "0", "10", "Invalid course!", "Change course", 0},
+        {"pasted course 1e2", "1e2", "0", "0", "10", "Invalid course!", "Change course", 0},
+        {"pasted course with a blank", " 90", "0", "0", "10", "Invalid course!", "Change course", 0},
+        {"pasted right +5", "090", "+5", "0", "10", "Turn must be less than 180 degrees", "Turn Right", 1},
+        {"pasted left 5e1", "090", "0", "5e1", "10", "Turn must be less than 180 degrees", "Turn Left", 2},
+        {"pasted speed -5", "090", "0", "0", "-5", "Must enter speed!", "Change speed", 3},
+        {"pasted speed +5", "090", "0", "0", "+5", "Must enter speed!", "Change speed", 3},
+        {"pasted speed 1e1", "090", "0", "0", "1e1", "Must enter speed!", "Change speed", 3},
+        {"pasted speed with a blank", "090", "0", "0", "5 ", "Must enter speed!", "Change speed", 3},
     };
     frmManeuver &w = window();
     QLineEdit *const boxes[] = {w.txtCourse, w.txtTurnRight, w.txtTurnLeft, w.txtSpeed};
