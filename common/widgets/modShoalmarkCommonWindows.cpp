@@ -45,7 +45,8 @@ std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent &key)
 {
     if (key.key() == Qt::Key_Backspace)
         return std::int16_t{8};
-    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Delete)
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Delete
+        || key.key() == Qt::Key_Escape)
         return std::nullopt;
     const QString text = key.text();
     if (text.isEmpty())

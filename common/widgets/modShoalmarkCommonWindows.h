@@ -19,7 +19,8 @@ std::int16_t FilterNumericKey(std::int16_t keyAscii, const QLineEdit &box, bool 
 bool PassesNumericFilter(const QString &text, bool signAllowed, bool pointAllowed);
 // The key code a key press hands a box's key handler: 8 for Backspace, the typed character
 // (0 for one beyond plain ASCII, which the filter drops); nothing for keys that type nothing
-// (arrows, Delete, Tab: they move or edit the text and are let through).
+// (arrows, Delete, Tab: they move or edit the text and are let through) and for Escape, which
+// goes on to the window and closes it.
 std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent &key);
 
 // Places a window in the middle of the screen.

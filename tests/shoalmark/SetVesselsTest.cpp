@@ -555,6 +555,27 @@ TEST_F(SetVesselsTest, TheSpeedMustBeFrom0ToBelow100Knots)
     }
 }
 
+// The key filters pass Escape on: with either box focused it closes the dialog, which changes
+// nothing, as any close other than OK or Remove.
+TEST_F(SetVesselsTest, EscapeInABoxClosesTheSettings)
+{
+    openPalette();
+    for (QLineEdit *frmVesselSettings::*box : {&frmVesselSettings::txtCourse, &frmVesselSettings::txtSpeed}) {
+        bool closed = false;
+        withSettings(2, [&](frmVesselSettings &s) {
+            s.txtCourse->setText(QStringLiteral("123"));
+            s.txtSpeed->setText(QStringLiteral("20"));
+            (s.*box)->setFocus();
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            QCoreApplication::sendEvent(s.*box, &escape);
+            closed = !frmVesselSettings::isLoaded();
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Vessels(2).IntendedCourse(), 45);
+        EXPECT_EQ(Vessels(2).ActualSpeed(), 6.0f);
+    }
+}
+
 TEST_F(SetVesselsTest, TheBoxesTakeOnlyDigitsAndTheSpeedAPoint)
 {
     frmVesselSettings &s = frmVesselSettings::instance();

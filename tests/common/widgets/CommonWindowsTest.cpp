@@ -1,9 +1,12 @@
 #include "common/widgets/modShoalmarkCommonWindows.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace modShoalmarkCommon;
 
@@ -43,6 +46,20 @@ TEST(PassesNumericFilter, TheTextsTypingThroughTheFilterCanGive)
         // Digits of other scripts (the Arabic-Indic five in the table) are no digits to the filter.
         EXPECT_EQ(PassesNumericFilter(QString::fromUtf8(c.text), c.sign, c.point), c.passes)
             << "'" << c.text << "' sign " << c.sign << " point " << c.point;
+    }
+}
+
+// Escape is no typed character: it goes on to the window, which closes.
+TEST(KeyAsciiOf, TypedCharactersOnlyAndNeverEscape)
+{
+    const struct { Qt::Key key; const char *text; std::optional<std::int16_t> code; } cases[] = {
+        {Qt::Key_5, "5", std::int16_t{'5'}},  {Qt::Key_Backspace, "\b", std::int16_t{8}},
+        {Qt::Key_Escape, "\x1b", std::nullopt}, {Qt::Key_Tab, "\t", std::nullopt},
+        {Qt::Key_Left, "", std::nullopt},     {Qt::Key_Insert, "", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
+        EXPECT_EQ(KeyAsciiOf(key), c.code) << c.key;
     }
 }
 

@@ -323,6 +323,22 @@ TEST_F(ManeuverWindowTest, ProgramHandlersGetTheirButtonsAndTheWindowsShowing)
                                                        "CPAClose", "Deactivate"}));
 }
 
+// The key filters pass Escape on: whatever has the focus, it closes the window as the Close
+// button of the panel in front does.
+TEST_F(ManeuverWindowTest, EscapeInANumericBoxClosesTheWindow)
+{
+    frmManeuver &w = window();
+    for (QLineEdit *box : {w.txtCourse, w.txtTurnLeft, w.txtTurnRight, w.txtSpeed}) {
+        program.calls.clear();
+        w.show();
+        box->setFocus();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        QCoreApplication::sendEvent(box, &escape);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(program.calls, (std::vector<std::string>{"Activate", "ManeuverClose", "Deactivate"}));
+    }
+}
+
 TEST_F(ManeuverWindowTest, EachCPAOptionRecomputesWhenItIsChosen)
 {
     frmManeuver &w = window();
