@@ -1,5 +1,6 @@
 #include "common/widgets/frmManeuver.h"
 
+#include "common/modShoalmarkCommon.h"
 #include "common/widgets/modShoalmarkCommonWindows.h"
 
 #include "platform/Dialogs.h"
@@ -385,7 +386,7 @@ std::int16_t frmManeuver::VesselIndex() const
 
 void frmManeuver::BeginTurnLeft(std::int16_t intendedCourse)
 {
-    txtCourse->setText(platform::formatNumber(intendedCourse, QStringLiteral("000")));
+    txtCourse->setText(modShoalmarkCommon::AngleText(intendedCourse));
     KeypadTarget = 3;
     txtTurnRight->setText(QStringLiteral("0"));
     txtTurnLeft->setText(QString());
@@ -394,7 +395,7 @@ void frmManeuver::BeginTurnLeft(std::int16_t intendedCourse)
 
 void frmManeuver::BeginTurnRight(std::int16_t intendedCourse)
 {
-    txtCourse->setText(platform::formatNumber(intendedCourse, QStringLiteral("000")));
+    txtCourse->setText(modShoalmarkCommon::AngleText(intendedCourse));
     KeypadTarget = 4;
     txtTurnLeft->setText(QStringLiteral("0"));
     txtTurnRight->setText(QString());

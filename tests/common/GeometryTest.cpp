@@ -233,3 +233,21 @@ TEST(WrapDegrees, OneCorrectionEachWay)
     for (const auto &c : wholes)
         EXPECT_EQ(wrapDegrees(c.in), c.out) << c.in;
 }
+
+TEST(AngleText, ThreeDigitsFrom000To359)
+{
+    const struct { double degrees; const char *text; } cases[] = {
+        {0, "000"},       {5, "005"},        {45.4, "045"},     {45.5, "046"},    {359, "359"},
+        {359.49, "359"}, {359.5, "000"},    {359.99999, "000"}, {360, "000"},    {365, "005"},
+        {-0.4, "000"},    {-5, "355"},       {720.2, "000"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(AngleText(c.degrees), QString::fromLatin1(c.text)) << c.degrees;
+        EXPECT_EQ(AngleText(static_cast<float>(c.degrees)), QString::fromLatin1(c.text)) << c.degrees;
+    }
+    // A Single a hair below 360, as single precision leaves a bearing just west of north.
+    EXPECT_EQ(AngleText(std::nextafter(360.0f, 0.0f)), QStringLiteral("000"));
+    EXPECT_EQ(AngleText(360), QStringLiteral("000"));
+    EXPECT_EQ(AngleText(90), QStringLiteral("090"));
+    EXPECT_EQ(AngleText(std::numeric_limits<float>::quiet_NaN()), QStringLiteral("NaN"));
+}

@@ -4,6 +4,7 @@
 
 #include "shoalmark/model/ScenarioFile.h"
 #include "shoalmark/frmSaveScenario.h"
+#include "shoalmark/frmVesselControls.h"
 
 #include "platform/NumberText.h"
 
@@ -165,6 +166,21 @@ TEST_F(SaveScenarioTest, EdgeValuesPassTheChecks)
     EXPECT_TRUE(responder.messages().empty()) << responder.lastMessage().text.toStdString();
     EXPECT_TRUE(programFileExists(QStringLiteral("edges.tsd")));
     EXPECT_EQ(ScenarioFile, QStringLiteral("edges.tsd"));   // and it loads again
+}
+
+// "359,6" passes the check as 359 and is saved as 359.6; read back it rounds to 360, which is
+// north: the own ship steers 000 and its steering window says so.
+TEST_F(SaveScenarioTest, ACourseSavedAs359Point6LoadsAsNorth)
+{
+    frmSaveScenario &d = dialogWithRows();
+    d.txtFilename->setText(QStringLiteral("north"));
+    d.txtCourse[1]->setText(QStringLiteral("359,6"));
+    d.cmdOK->click();
+    ASSERT_TRUE(responder.messages().empty()) << responder.lastMessage().text.toStdString();
+    ASSERT_EQ(ScenarioFile, QStringLiteral("north.tsd"));
+    EXPECT_EQ(Vessels(1).IntendedCourse(), 0);
+    EXPECT_EQ(Vessels(1).ActualCourse(), 0.0f);
+    EXPECT_EQ(frmVesselControls::instance().lblCourse->text(), QStringLiteral("000"));
 }
 
 TEST_F(SaveScenarioTest, AnExistingFileIsOverwrittenOnlyAfterYes)
