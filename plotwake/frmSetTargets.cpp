@@ -203,9 +203,7 @@ void frmSetTargets::Form_Activate()
         modShoalmarkCommon::GetVector(VesselPositions[0], VesselPositions[static_cast<std::size_t>(i)], bearing,
                                       range);
         txtRange[i]->setText(formatNumber(range, QStringLiteral("###.0")));
-        // A bearing a hair below 360 shows as 000: the check refuses 360.
-        const QString shown = formatNumber(bearing, QStringLiteral("000"));
-        txtBearing[i]->setText(shown == u"360" ? QStringLiteral("000") : shown);
+        txtBearing[i]->setText(modShoalmarkCommon::AngleText(bearing));
     }
     for (int i = VesselCount > 0 ? VesselCount : 0; i <= targets; ++i) {
         txtHeading[i]->clear();

@@ -319,6 +319,27 @@ TEST_F(VesselPanelTest, CPADataOfATargetPresentAndFinal)
     EXPECT_TRUE(maneuverPanel);
 }
 
+// Angles a hair below 360 are shown 000: B steering 359.7 seen from a stopped own ship runs
+// 359.7 relative; aboard B the readout gives its course 000 too.
+TEST_F(VesselPanelTest, AnglesThatRoundTo360AreShownAs000)
+{
+    motion(0).ActualSpeed = 0;
+    motion(1).ActualCourse = 359.7f;
+    radar().optCPA->click();
+    QString course, drm;
+    pressVessel(1, [&](frmManeuver &w) {
+        course = w.lblTargetCourse->text();
+        drm = w.lblDRM->text();
+        w.cmdCPAClose->click();
+    });
+    EXPECT_EQ(course, QStringLiteral("000"));
+    EXPECT_EQ(drm, QStringLiteral("000"));
+
+    radar().optJumpTo->click();
+    radar().cmdVessel[1]->click();
+    EXPECT_EQ(radar().lblVesselData->text(), QStringLiteral("Speed = 15.0 kt\r\nCourse = 000 T"));
+}
+
 TEST_F(VesselPanelTest, JumpingAboardSwapsTheEchoLinesMenusAndColours)
 {
     frmTrueView &tv = frmTrueView::instance();
