@@ -88,6 +88,29 @@ public:
         responder.onModal([action](QWidget &w) { action(static_cast<frmVesselSettings &>(w)); });
         radar().lblVesselChart_MouseDown(k, platform::mouse::RightButton);
     }
+    // OK with the course and speed texts is refused with the message: the dialog stays open
+    // with the focus in the box, vessel B (045 at 6 kt) keeps its settings.
+    void expectRefused(const char *course, const char *speed, const char *message, QLineEdit *frmVesselSettings::*box)
+    {
+        responder.clear();
+        bool stayedOpen = false, focused = false;
+        withSettings(2, [&](frmVesselSettings &s) {
+            s.txtCourse->setText(QString::fromLatin1(course));
+            s.txtSpeed->setText(QString::fromLatin1(speed));
+            s.cmdOK->click();
+            stayedOpen = frmVesselSettings::isLoaded() && s.isVisible();
+            focused = s.focusWidget() == s.*box;
+            s.close();
+        });
+        ASSERT_EQ(responder.messages().size(), 1u);
+        EXPECT_EQ(responder.lastMessage().text, QString::fromLatin1(message));
+        EXPECT_EQ(responder.lastMessage().title, platform::programTitle());
+        EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_TRUE(focused);
+        EXPECT_EQ(Vessels(2).IntendedCourse(), 45);
+        EXPECT_EQ(Vessels(2).ActualSpeed(), 6.0f);
+    }
     void removeVessel(int k)
     {
         withSettings(k, [](frmVesselSettings &s) { s.cmdRemove->click(); });
@@ -447,24 +470,7 @@ TEST_F(SetVesselsTest, TheCourseMustBeAWholeNumberFrom0To359AndTheSettingsTakeEf
     const char *refused[] = {"360", "", "12a", "-1", "1000", "45.4", " 45", "1e2", "+5"};
     for (const char *text : refused) {
         SCOPED_TRACE(text);
-        responder.clear();
-        bool stayedOpen = false, focused = false;
-        withSettings(2, [&](frmVesselSettings &s) {
-            s.txtCourse->setText(QString::fromLatin1(text));
-            s.txtSpeed->setText(QStringLiteral("20"));
-            s.cmdOK->click();
-            stayedOpen = frmVesselSettings::isLoaded() && s.isVisible();
-            focused = s.focusWidget() == s.txtCourse;
-            s.close();
-        });
-        ASSERT_EQ(responder.messages().size(), 1u);
-        EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Invalid course"));
-        EXPECT_EQ(responder.lastMessage().title, platform::programTitle());
-        EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
-        EXPECT_TRUE(stayedOpen);
-        EXPECT_TRUE(focused);
-        EXPECT_EQ(Vessels(2).IntendedCourse(), 45);
-        EXPECT_EQ(Vessels(2).ActualSpeed(), 6.0f);
+        expectRefused(text, "20", "Invalid course", &frmVesselSettings::txtCourse);
     }
 
     responder.clear();
@@ -508,24 +514,7 @@ TEST_F(SetVesselsTest, TheSpeedMustBeFrom0ToBelow100Knots)
     const char *refused[] = {"999999999999", "100", "99.99999999", "-5", "1e1", " 5", "12.5.1"};
     for (const char *text : refused) {
         SCOPED_TRACE(text);
-        responder.clear();
-        bool stayedOpen = false, focused = false;
-        withSettings(2, [&](frmVesselSettings &s) {
-            s.txtCourse->setText(QStringLiteral("90"));
-            s.txtSpeed->setText(QString::fromLatin1(text));
-            s.cmdOK->click();
-            stayedOpen = frmVesselSettings::isLoaded() && s.isVisible();
-            focused = s.focusWidget() == s.txtSpeed;
-            s.close();
-        });
-        ASSERT_EQ(responder.messages().size(), 1u);
-        EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Invalid speed"));
-        EXPECT_EQ(responder.lastMessage().title, platform::programTitle());
-        EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
-        EXPECT_TRUE(stayedOpen);
-        EXPECT_TRUE(focused);
-        EXPECT_EQ(Vessels(2).IntendedCourse(), 45);
-        EXPECT_EQ(Vessels(2).ActualSpeed(), 6.0f);
+        expectRefused("90", text, "Invalid speed", &frmVesselSettings::txtSpeed);
     }
 
     // Pasted with Shift+Insert, past the key filter.
