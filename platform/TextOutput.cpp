@@ -8,10 +8,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <utility>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 

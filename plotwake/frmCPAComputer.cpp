@@ -307,8 +307,9 @@ bool frmCPAComputer::CheckCPAInputs()
         for (const QLineEdit *time : {txtHour[i], txtMinute[i], txtSecond[i]})
             if (!PassesNumericFilter(time->text(), false, false))
                 return false;
-        if (!PassesNumericFilter(txtBearing[i]->text(), false, true) || !PassesNumericFilter(txtRange[i]->text(), false, true))
-            return false;
+        for (const QLineEdit *number : {txtBearing[i], txtRange[i]})
+            if (!PassesNumericFilter(number->text(), false, true))
+                return false;
     }
     return modRadar::CheckCPAInputs(Entries(), SightingTime);
 }

@@ -454,7 +454,7 @@ TEST_F(SaveScenarioTest, CoordinateBoxesShowTheirLongestValuesWhole)
                                QStringLiteral("-0") + dp + QStringLiteral("1171188"),
                                QStringLiteral("-1") + dp + QStringLiteral("234568E-05"),
                                QStringLiteral("-0") + dp + QStringLiteral("0001234567"),
-                               QStringLiteral("-1234.567")};
+                               QStringLiteral("-1234") + dp + QStringLiteral("567")};
     frmSaveScenario &d = dialogWithRows();
     d.show();
     for (QLineEdit *box : {d.txtLon[1], d.txtLat[1], d.txtLon[3], d.txtLat[3]}) {
