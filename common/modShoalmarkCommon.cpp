@@ -1,6 +1,7 @@
 #include "common/modShoalmarkCommon.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Format.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -49,6 +50,33 @@ int wrapDegrees(int a)
     if (a < 0)
         a += 360;
     return a;
+}
+
+namespace {
+// The whole number the format shows for an angle, brought into 0..359.
+QString wholeAngleText(const QString &rounded)
+{
+    bool whole = false;
+    const long long n = rounded.toLongLong(&whole);
+    if (!whole)
+        return rounded;   // NaN, Inf
+    return platform::formatWholeNumber(((n % 360) + 360) % 360, QStringLiteral("000"));
+}
+} // namespace
+
+QString AngleText(float degrees)
+{
+    return wholeAngleText(platform::formatNumber(degrees, QStringLiteral("0")));
+}
+
+QString AngleText(double degrees)
+{
+    return wholeAngleText(platform::formatNumber(degrees, QStringLiteral("0")));
+}
+
+QString AngleText(int degrees)
+{
+    return wholeAngleText(platform::formatNumber(degrees, QStringLiteral("0")));
 }
 
 void VectorEndPoint(const VesselPosition &start, VesselPosition &end, float bearing, double distance)

@@ -26,6 +26,13 @@ constexpr double DegToRad = 0.01745329251994;
 float wrapDegrees(float degrees);
 int wrapDegrees(int degrees);
 
+// A course, bearing or other angle as the programs show it, three digits with leading zeros
+// ("000"), rounded as that format rounds, 000 to 359: one that rounds to 360 is 000 (and any
+// other whole turn is taken off). NaN and infinities show as the format shows them.
+QString AngleText(float degrees);
+QString AngleText(double degrees);
+QString AngleText(int degrees);
+
 // The point reached from start along bearing (degrees) for distance (nm).
 void VectorEndPoint(const VesselPosition &start, VesselPosition &end, float bearing, double distance);
 

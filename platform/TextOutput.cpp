@@ -3,11 +3,15 @@
 #include "platform/RuntimeError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -16,20 +20,8 @@ namespace {
 // Text waits here before it goes to the file in one piece; scenarios and discussions fit whole.
 constexpr qsizetype PendingLimit = 64 * 1024;
 
-// Failures to create or rename the file, as Qt reports them.
-int errorNumberOf(QFileDevice::FileError error)
-{
-    switch (error) {
-    case QFileDevice::PermissionsError: return err::PermissionDenied;
-    case QFileDevice::ResourceError: return err::DiskFull;
-    case QFileDevice::WriteError: return err::DeviceIoError;
-    default: return err::PathFileAccessError;
-    }
-}
-
-// Failures to write or sync the data, from the system's own error: Qt reports a full disk as
-// a plain write error when it shows only as its buffer is flushed.
-int errorNumberOfSystemError(int error)
+// Failures to write or sync the data, from the system's own error.
+int errorNumberOfWriteError(int error)
 {
     switch (error) {
     case ENOSPC:
@@ -41,6 +33,27 @@ int errorNumberOfSystemError(int error)
     }
 }
 
+// Failures to make the temporary file or to put it in place of the file.
+int errorNumberOfFolderError(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return err::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return err::PermissionDenied;
+    default: return err::PathFileAccessError;
+    }
+}
+
+// The permissions a new file gets: read and write for all, less the process's umask.
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 } // namespace
 
 TextOutput::TextOutput(const QString &path)
@@ -48,33 +61,53 @@ TextOutput::TextOutput(const QString &path)
     const QFileInfo info(path);
     if (!info.dir().exists())
         raiseError(err::PathNotFound);
-    if (info.isDir())
+    m_path = QFile::encodeName(info.filePath());
+
+    // The entry itself, not what a link there points to: a link is replaced like a file.
+    struct stat entry {};
+    const bool exists = ::lstat(m_path.constData(), &entry) == 0;
+    const bool regularFile = exists && S_ISREG(entry.st_mode);
+    if (exists && S_ISDIR(entry.st_mode))
         raiseError(err::PathFileAccessError);
-    auto file = std::make_unique<QSaveFile>(path);
-    // The text is written to the descriptor directly (writePending), so Qt buffers nothing.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // Qt reports a refused open as a plain open or write error; ask the file system why.
-        const QFileDevice::FileError error = file->error();
-        if (!QFileInfo(info.path()).isWritable() || (info.exists() && !info.isWritable()))
-            raiseError(err::PermissionDenied);
-        raiseError(error == QFileDevice::WriteError ? err::PathFileAccessError : errorNumberOf(error));
+    if (regularFile && ::access(m_path.constData(), W_OK) != 0)
+        raiseError(errno == EACCES || errno == EPERM || errno == EROFS ? err::PermissionDenied
+                                                                      : err::PathFileAccessError);
+
+    // Hidden and with a suffix, so that no listing of the programs' files by pattern shows it.
+    QByteArray name = QFile::encodeName(info.dir().filePath(QLatin1Char('.') + info.fileName())) + ".XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        raiseError(errno == ENOENT || errno == ENOTDIR ? err::PathNotFound : errorNumberOfFolderError(errno));
+    m_fd = fd;
+    m_temporaryPath = name;
+    if (::fchmod(m_fd, regularFile ? (entry.st_mode & 07777) : newFileMode()) != 0) {
+        const int error = errno;
+        dropTemporary();
+        raiseError(errorNumberOfFolderError(error));
     }
-    m_file = std::move(file);
 }
 
 TextOutput::~TextOutput()
 {
-    if (m_file && m_file->isOpen())
-        m_file->cancelWriting();
+    dropTemporary();
 }
 
-TextOutput::TextOutput(TextOutput &&) noexcept = default;
+TextOutput::TextOutput(TextOutput &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)),
+      m_temporaryPath(std::move(other.m_temporaryPath)),
+      m_path(std::move(other.m_path)),
+      m_pending(std::move(other.m_pending)),
+      m_failure(other.m_failure)
+{
+}
 
 TextOutput &TextOutput::operator=(TextOutput &&other) noexcept
 {
     if (this != &other) {
         discard();
-        m_file = std::move(other.m_file);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_temporaryPath = std::move(other.m_temporaryPath);
+        m_path = std::move(other.m_path);
         m_pending = std::move(other.m_pending);
         m_failure = other.m_failure;
     }
@@ -83,14 +116,23 @@ TextOutput &TextOutput::operator=(TextOutput &&other) noexcept
 
 bool TextOutput::isOpen() const
 {
-    return m_file && m_file->isOpen();
+    return m_fd >= 0;
+}
+
+void TextOutput::dropTemporary()
+{
+    if (m_fd >= 0)
+        ::close(std::exchange(m_fd, -1));
+    // A folder made read-only meanwhile keeps it; it is tried again when this output goes.
+    if (!m_temporaryPath.isEmpty() && (::unlink(m_temporaryPath.constData()) == 0 || errno == ENOENT))
+        m_temporaryPath.clear();
 }
 
 [[noreturn]] void TextOutput::fail(int number)
 {
     m_failure = number;
     m_pending.clear();
-    m_file->cancelWriting();
+    dropTemporary();
     raiseError(number);
 }
 
@@ -112,15 +154,14 @@ void TextOutput::writeLine(const QString &text)
 
 void TextOutput::writePending()
 {
-    const int fd = m_file->handle();
     const char *data = m_pending.constData();
     qsizetype left = m_pending.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<std::size_t>(left));
+        const ssize_t n = ::write(m_fd, data, static_cast<std::size_t>(left));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            fail(errorNumberOfSystemError(errno));
+            fail(errorNumberOfWriteError(errno));
         if (n == 0)
             fail(err::DeviceIoError);
         data += n;
@@ -138,20 +179,19 @@ void TextOutput::commit()
     writePending();
     // The data must be on the disk before the new file takes the old one's place; a file
     // system that cannot sync (EINVAL) has nothing more to give.
-    if (::fsync(m_file->handle()) != 0 && errno != EINVAL)
-        fail(errorNumberOfSystemError(errno));
-    if (!m_file->commit()) {
-        const QFileDevice::FileError error = m_file->error();
-        m_failure = errorNumberOf(error);
-        raiseError(m_failure);
-    }
+    if (::fsync(m_fd) != 0 && errno != EINVAL)
+        fail(errorNumberOfWriteError(errno));
+    if (::close(std::exchange(m_fd, -1)) != 0 && errno != EINTR)
+        fail(errorNumberOfWriteError(errno));
+    // rename replaces the entry of that name, a link included, and never follows it.
+    if (::rename(m_temporaryPath.constData(), m_path.constData()) != 0)
+        fail(errorNumberOfFolderError(errno));
+    m_temporaryPath.clear();
 }
 
 void TextOutput::discard()
 {
-    if (isOpen())
-        m_file->cancelWriting();
-    m_file.reset();
+    dropTemporary();
 }
 
 void writeTextFile(const QString &path, const QStringList &lines)

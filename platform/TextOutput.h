@@ -3,20 +3,22 @@
 // or not at all: the text goes to a temporary file beside it, which replaces the file only
 // when everything was written, so a failure never leaves a half-written file behind and the
 // previous file stays as it was.
+//
+// What is replaced is the entry of that name in its folder: a symbolic link there is replaced
+// by the new file, never written through, so a save cannot reach a file outside the folder.
+// A file that is replaced keeps its permissions; a new one gets the usual ones (umask).
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <memory>
-
-class QSaveFile;
 
 namespace platform {
 
 class TextOutput {
 public:
     // Starts writing path. Errors: 76 Path not found (the folder is missing), 75 Path/File
-    // access error (a folder, or another failure to open), 70 Permission denied, 61 Disk full.
+    // access error (a folder, or another failure to open), 70 Permission denied (a read-only
+    // folder, or a file there that may not be written), 61 Disk full.
     explicit TextOutput(const QString &path);
     // Without commit() the file is left as it was.
     ~TextOutput();
@@ -35,8 +37,8 @@ public:
     // Writes what is left, syncs it to the disk, then puts it in place of the file. On failure
     // nothing is replaced and the error is raised: 61 Disk full (no space, or over a quota),
     // 57 Device I/O error (another failure to write), 70 Permission denied (a read-only file
-    // system included) or 75 Path/File access error. A write that failed earlier raises its
-    // error again.
+    // system or folder included) or 75 Path/File access error (the name taken by a folder
+    // meanwhile, among others). A write that failed earlier raises its error again.
     void commit();
     // Drops what was written; the file stays as it was.
     void discard();
@@ -47,9 +49,13 @@ public:
 private:
     [[noreturn]] void fail(int number);
     void writePending();
+    // Closes and removes the temporary file.
+    void dropTemporary();
 
-    std::unique_ptr<QSaveFile> m_file;
-    QByteArray m_pending;   // written text not yet in the file
+    int m_fd = -1;               // the temporary file, -1 when not open
+    QByteArray m_temporaryPath;  // its name, encoded for the file system
+    QByteArray m_path;           // the file it replaces
+    QByteArray m_pending;        // written text not yet in the file
     int m_failure = 0;
 };
 

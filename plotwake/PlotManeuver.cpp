@@ -144,14 +144,14 @@ public:
                                                 static_cast<float>(range), 0.0, cpa, bcpa, srm, drm, minutesToCpa);
 
         using platform::formatNumber;
-        w.lblTargetCourse->setText(formatNumber(targetCourse, QStringLiteral("000")));
+        w.lblTargetCourse->setText(modShoalmarkCommon::AngleText(targetCourse));
         w.lblTargetSpeed->setText(formatNumber(targetSpeed, QStringLiteral("##.0")) + QStringLiteral(" kt."));
-        w.lblYourCourse->setText(formatNumber(ownCourse, QStringLiteral("000")));
+        w.lblYourCourse->setText(modShoalmarkCommon::AngleText(ownCourse));
         w.lblYourSpeed->setText(formatNumber(ownSpeed, QStringLiteral("##.0")) + QStringLiteral(" kt."));
         w.lblCPA->setText(formatNumber(cpa, QStringLiteral("##0.00")) + QStringLiteral(" nm."));
-        w.lblBCPA->setText(formatNumber(bcpa, QStringLiteral("000")));
+        w.lblBCPA->setText(modShoalmarkCommon::AngleText(bcpa));
         w.lblSRM->setText(formatNumber(srm, QStringLiteral("###.0")) + QStringLiteral(" kt."));
-        w.lblDRM->setText(formatNumber(drm, QStringLiteral("000")));
+        w.lblDRM->setText(modShoalmarkCommon::AngleText(drm));
         w.lblTCPA->setText(formatNumber(minutesToCpa, QStringLiteral("##.0")) + QStringLiteral(" min."));
     }
 };

@@ -179,7 +179,7 @@ void UpdateEBL()
     const float course = VesselCount > 0 ? VesselMotions[static_cast<std::size_t>(OwnVesselIndex)].ActualCourse : 0.0f;
     const QString &mode = modShoalmarkCommon::BearingMode;
     const int b = EBLReadoutBearing(EBLBearing, course, mode, NorthUp);
-    w.lblCRTEBL->setText(QStringLiteral("EBL ") + platform::formatNumber(b, QStringLiteral("000")) + u' ' + mode);
+    w.lblCRTEBL->setText(QStringLiteral("EBL ") + modShoalmarkCommon::AngleText(b) + u' ' + mode);
 }
 
 void PlaceVRMShape()

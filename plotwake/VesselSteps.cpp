@@ -5,6 +5,7 @@
 #include "plotwake/modRadar.h"
 
 #include "common/MotionSteps.h"
+#include "common/modShoalmarkCommon.h"
 #include "common/widgets/frmManeuver.h"
 #include "platform/Format.h"
 #include "platform/NumberText.h"
@@ -50,7 +51,7 @@ void TurnVessel(VesselMotion &motion)
     } else if (r.turned) {
         w.lblTurning->show();
     }
-    w.lblCourse->setText(platform::formatNumber(motion.ActualCourse, QStringLiteral("000")));
+    w.lblCourse->setText(modShoalmarkCommon::AngleText(motion.ActualCourse));
 }
 
 } // namespace modRadar

@@ -301,6 +301,16 @@ SightingEntries frmCPAComputer::Entries() const
 
 bool frmCPAComputer::CheckCPAInputs()
 {
+    // A text the key filters would never let through (a paste) is no entry.
+    using modShoalmarkCommon::PassesNumericFilter;
+    for (int i = 0; i <= 1; ++i) {
+        for (const QLineEdit *time : {txtHour[i], txtMinute[i], txtSecond[i]})
+            if (!PassesNumericFilter(time->text(), false, false))
+                return false;
+        for (const QLineEdit *number : {txtBearing[i], txtRange[i]})
+            if (!PassesNumericFilter(number->text(), false, true))
+                return false;
+    }
     return modRadar::CheckCPAInputs(Entries(), SightingTime);
 }
 

@@ -205,7 +205,7 @@ void frmRadar::picRadarCRT_MouseDown(int, int, double x, double y)
     EBLBearing = b;
     VRMRange = static_cast<float>(r);
     lblRange->setText(QStringLiteral("R ") + formatNumber(r, QStringLiteral("##.00")));
-    lblBearing->setText(QStringLiteral("B ") + formatNumber(b, QStringLiteral("000")));
+    lblBearing->setText(QStringLiteral("B ") + modShoalmarkCommon::AngleText(b));
     VRMForceOn = true;
     EBLForceOn = true;
 }

@@ -7,6 +7,7 @@
 #include "plotwake/frmTrueView.h"
 #include "plotwake/modRadar.h"
 
+#include "common/modShoalmarkCommon.h"
 #include "common/widgets/frmManeuver.h"
 
 #include "platform/Colour.h"
@@ -61,7 +62,7 @@ void frmRadar::cmdVessel_Click(int index)
             w.lblVessel->setText((index == OwnVesselIndex ? QStringLiteral("Maneuver your vessel ")
                                                           : QStringLiteral("Maneuver target vessel "))
                                  + letter);
-            const QString course = formatNumber(m.IntendedCourse, QStringLiteral("000"));
+            const QString course = modShoalmarkCommon::AngleText(m.IntendedCourse);
             w.lblCourse->setText(course);
             w.txtCourse->setText(course);
             const QString speed = formatNumber(m.ActualSpeed, QStringLiteral("##.0"));
@@ -107,6 +108,6 @@ void frmRadar::cmdVessel_Click(int index)
 
     setVesselButtonColour(index, colour::Blue);
     lblVesselData->setText(QStringLiteral("Speed = ") + formatNumber(m.ActualSpeed, QStringLiteral("##.0"))
-                           + QStringLiteral(" kt\r\nCourse = ") + formatNumber(m.ActualCourse, QStringLiteral("000"))
+                           + QStringLiteral(" kt\r\nCourse = ") + modShoalmarkCommon::AngleText(m.ActualCourse)
                            + QStringLiteral(" T"));
 }

@@ -203,9 +203,7 @@ void frmSetTargets::Form_Activate()
         modShoalmarkCommon::GetVector(VesselPositions[0], VesselPositions[static_cast<std::size_t>(i)], bearing,
                                       range);
         txtRange[i]->setText(formatNumber(range, QStringLiteral("###.0")));
-        // A bearing a hair below 360 shows as 000: the check refuses 360.
-        const QString shown = formatNumber(bearing, QStringLiteral("000"));
-        txtBearing[i]->setText(shown == u"360" ? QStringLiteral("000") : shown);
+        txtBearing[i]->setText(modShoalmarkCommon::AngleText(bearing));
     }
     for (int i = VesselCount > 0 ? VesselCount : 0; i <= targets; ++i) {
         txtHeading[i]->clear();
@@ -286,7 +284,14 @@ std::vector<TypedTargetRow> frmSetTargets::typedRows(int count) const
 
 void frmSetTargets::ValidateTargets(bool &valid)
 {
-    const std::optional<TargetRowFault> fault = CheckTargetRows(typedRows(TargetCount), TargetCount);
+    std::vector<TypedTargetRow> rows = typedRows(TargetCount);
+    // A text the key filters would never let through (a paste) is checked as a value below
+    // every box's range, so that it is refused with its box's message in the checks' order.
+    for (TypedTargetRow &r : rows)
+        for (QString *text : {&r.heading, &r.speed, &r.bearing, &r.range})
+            if (!modShoalmarkCommon::PassesNumericFilter(*text, false, true))
+                *text = QStringLiteral("-1");
+    const std::optional<TargetRowFault> fault = CheckTargetRows(rows, TargetCount);
     if (!fault) {
         valid = true;
         return;

@@ -96,14 +96,14 @@ void frmCPAInfo::DoCPA()
     modShoalmarkCommon::SolveRelativeMotion(targetCourse, targetSpeed, ownCourse, ownSpeed, bearing,
                                             static_cast<float>(range), 0.0, cpa, bcpa, srm, drm, minutesToCpa);
 
-    lblTargetCourse->setText(formatNumber(targetCourse, QStringLiteral("000")));
+    lblTargetCourse->setText(modShoalmarkCommon::AngleText(targetCourse));
     lblTargetSpeed->setText(formatNumber(targetSpeed, QStringLiteral("#0.0")) + QStringLiteral(" kt."));
-    lblYourCourse->setText(formatNumber(ownCourse, QStringLiteral("000")));
+    lblYourCourse->setText(modShoalmarkCommon::AngleText(ownCourse));
     lblYourSpeed->setText(formatNumber(ownSpeed, QStringLiteral("#0.0")) + QStringLiteral(" kt."));
     lblCPA->setText(formatNumber(cpa, QStringLiteral("##0.00")) + QStringLiteral(" nm."));
-    lblBCPA->setText(formatNumber(bcpa, QStringLiteral("000")));
+    lblBCPA->setText(modShoalmarkCommon::AngleText(bcpa));
     lblSRM->setText(formatNumber(srm, QStringLiteral("##0.0")) + QStringLiteral(" kt."));
-    lblDRM->setText(formatNumber(drm, QStringLiteral("000")));
+    lblDRM->setText(modShoalmarkCommon::AngleText(drm));
     lblTCPA->setText(formatNumber(minutesToCpa, QStringLiteral("#0.0")) + QStringLiteral(" min."));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileLookup.h"
 #include "platform/NumberParse.h"
+#include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextOutput.h"
 #include "platform/WholeNumber.h"
@@ -17,8 +18,11 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 using namespace modShoalmarkLand;
@@ -28,6 +32,35 @@ namespace {
 const QString CantSave = QStringLiteral("Can't save scenario yet");
 constexpr double RowTop = 3300;   // twips
 constexpr double RowHeight = 285;
+constexpr double BoxWidth = 950;
+constexpr double ColumnGap = 100;
+
+// The width in pixels a box needs to show each of the texts whole, caret included.
+int widthShowingWhole(const QLineEdit &box, const QStringList &texts)
+{
+    const QFontMetrics fm = box.fontMetrics();
+    int text = 0;
+    for (const QString &t : texts)
+        text = std::max(text, fm.horizontalAdvance(t));
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box);
+    frame.state |= QStyle::State_Sunken;
+    const QMargins margins = box.textMargins();
+    // A line edit keeps two pixels either side of its text inside the frame; the caret takes one.
+    const int inner = text + 2 * 2 + 1 + margins.left() + margins.right();
+    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(inner, fm.height()), &box).width();
+}
+
+// The east and north boxes are given a Single's shortest text: at most seven significant
+// digits, a sign, the user's decimal point, and an exponent below 0.0001 and from 10^7 up.
+// These are the longest such texts, in wide digits.
+QStringList longestCoordinateTexts()
+{
+    const QString point = systemDecimalPoint();
+    return {QStringLiteral("-8") + point + QStringLiteral("888888E-88"),
+            QStringLiteral("-0") + point + QStringLiteral("0008888888")};
+}
 
 // A box's value as the scenario reader will read it back: the text as written (a "," becomes
 // "."), its leading number.
@@ -42,14 +75,23 @@ bool fitsASingle(double value)
     return std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
-// A file as it stood before the save, so that a failed save can put it back.
+// A file as it stood before the save, so that a failed save can put it back: its bytes, or
+// the link that stood under its name (a save replaces a link, it never writes through one).
 struct FileBefore {
     QString path;
     bool existed = false;
     QByteArray bytes;
+    std::filesystem::path linkTarget;
 
     explicit FileBefore(const QString &p) : path(p)
     {
+        std::error_code ec;
+        const std::filesystem::path entry = QFile::encodeName(path).toStdString();
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(entry, ec))) {
+            linkTarget = std::filesystem::read_symlink(entry, ec);
+            existed = !ec;
+            return;
+        }
         QFile f(path);
         existed = f.exists();
         if (existed && f.open(QIODevice::ReadOnly))
@@ -61,6 +103,13 @@ struct FileBefore {
     {
         if (!existed)
             return !QFile::exists(path) || QFile::remove(path);
+        if (!linkTarget.empty()) {
+            std::error_code ec;
+            const std::filesystem::path entry = QFile::encodeName(path).toStdString();
+            std::filesystem::remove(entry, ec);
+            std::filesystem::create_symlink(linkTarget, entry, ec);
+            return !ec;
+        }
         QSaveFile f(path);
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
     }
@@ -81,19 +130,29 @@ frmSaveScenario::frmSaveScenario()
         setGeometryTw(l, left, top, width, RowHeight);
         return l;
     };
+    // The columns of the rows; the east and north boxes as wide as the longest texts they get.
+    const double eastLeft = 2700;
+    QLineEdit probe;
+    const double coordinateWidth =
+        std::max(BoxWidth, pixelsToTwips(widthShowingWhole(probe, longestCoordinateTexts())));
+    const double northLeft = eastLeft + coordinateWidth + ColumnGap;
+    const double courseLeft = northLeft + coordinateWidth + ColumnGap;
+    const double speedLeft = courseLeft + BoxWidth + ColumnGap;
+    m_right = speedLeft + BoxWidth;
+
     label(QStringLiteral("File name (without extension):"), 120, 120, 3600);
     txtFilename = new QLineEdit(this);
-    setGeometryTw(txtFilename, 3800, 90, 3000, 330);
+    setGeometryTw(txtFilename, 3800, 90, m_right - 3800, 330);
     label(QStringLiteral("Description"), 120, 540, 2000);
     txtDescription = new QLineEdit(this);
-    setGeometryTw(txtDescription, 120, 840, 6680, 330);
+    setGeometryTw(txtDescription, 120, 840, m_right - 120, 330);
     label(QStringLiteral("Discussion"), 120, 1290, 2000);
     txtDiscussion = new QPlainTextEdit(this);
-    setGeometryTw(txtDiscussion, 120, 1590, 6680, 1200);
-    label(QStringLiteral("East"), 2700, 2960, 900);
-    label(QStringLiteral("North"), 3750, 2960, 900);
-    label(QStringLiteral("Course"), 4800, 2960, 900);
-    label(QStringLiteral("Speed"), 5850, 2960, 900);
+    setGeometryTw(txtDiscussion, 120, 1590, m_right - 120, 1200);
+    label(QStringLiteral("East"), eastLeft, 2960, coordinateWidth);
+    label(QStringLiteral("North"), northLeft, 2960, coordinateWidth);
+    label(QStringLiteral("Course"), courseLeft, 2960, BoxWidth);
+    label(QStringLiteral("Speed"), speedLeft, 2960, BoxWidth);
 
     // Row 1 is made with the window; a loaded row i lies 1.2 label heights below row i - 1.
     lblVessel.set(1, label(QStringLiteral("Vessel A"), 120, RowTop, 2500));
@@ -103,11 +162,14 @@ frmSaveScenario::frmSaveScenario()
         setTopTw(l, rowTop(i));
         return l;
     });
-    const struct { platform::ControlArray<QLineEdit> *group; double left; } boxes[] = {
-        {&txtLon, 2700}, {&txtLat, 3750}, {&txtCourse, 4800}, {&txtSpeed, 5850},
+    const struct { platform::ControlArray<QLineEdit> *group; double left, width; } boxes[] = {
+        {&txtLon, eastLeft, coordinateWidth},
+        {&txtLat, northLeft, coordinateWidth},
+        {&txtCourse, courseLeft, BoxWidth},
+        {&txtSpeed, speedLeft, BoxWidth},
     };
     for (const auto &b : boxes) {
-        b.group->set(1, newTextBox(this, b.left, RowTop - 30, 950, 330));
+        b.group->set(1, newTextBox(this, b.left, RowTop - 30, b.width, 330));
         b.group->setFactory([this, group = b.group](int i) {
             auto *box = new QLineEdit(this);
             box->setGeometry((*group)[i - 1]->geometry());
@@ -119,7 +181,7 @@ frmSaveScenario::frmSaveScenario()
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdOK->setDefault(true);
-    resize(twipsToPixels(6950), twipsToPixels(RowTop + 2400));
+    resize(twipsToPixels(m_right + 150), twipsToPixels(RowTop + 2400));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     loadRow(1);
@@ -143,8 +205,8 @@ bool frmSaveScenario::loadRow(int i)
     }
     // The buttons stay below the last row.
     const double buttonsTop = topTw(lblVessel[rowCount()]) + 500;
-    setGeometryTw(cmdOK, 3800, buttonsTop, 1400, 420);
-    setGeometryTw(cmdCancel, 5400, buttonsTop, 1400, 420);
+    setGeometryTw(cmdOK, m_right - 3000, buttonsTop, 1400, 420);
+    setGeometryTw(cmdCancel, m_right - 1400, buttonsTop, 1400, 420);
     resize(width(), std::max(height(), twipsToPixels(buttonsTop + 650)));
     return true;
 }
@@ -180,6 +242,12 @@ void frmSaveScenario::cmdOK_Click()
     // with a "." would write (and later remove) another scenario's discussion.
     if (name.contains(u'.')) {
         refuse(QStringLiteral("Enter a filename without \".\""), txtFilename);
+        return;
+    }
+
+    // The description is the scenario's title in the list and in the caption.
+    if (txtDescription->text().trimmed().isEmpty()) {
+        refuse(QStringLiteral("Enter a description"), txtDescription);
         return;
     }
 

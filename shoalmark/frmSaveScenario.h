@@ -43,4 +43,6 @@ private:
     double rowTop(int i) const;
     // Refuses the dialog's input with a warning and puts the focus into the box.
     void refuse(const QString &text, QWidget *focus);
+
+    double m_right = 0;   // the right edge of the boxes, twips
 };

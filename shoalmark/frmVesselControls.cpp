@@ -3,6 +3,8 @@
 #include "shoalmark/model/LandGlobals.h"
 #include "shoalmark/frmRadarLand.h"
 
+#include "common/modShoalmarkCommon.h"
+
 #include "platform/Format.h"
 #include "platform/WholeNumber.h"
 #include "platform/widgets/WidgetTwips.h"
@@ -92,7 +94,7 @@ void frmVesselControls::Form_Load()
         OrderedCourse = platform::toInt16(OwnVessel->ActualCourse());
         OrderedSpeed = OwnVessel->ActualSpeed();
     }
-    lblCourse->setText(platform::formatNumber(OrderedCourse, QStringLiteral("000")));
+    lblCourse->setText(modShoalmarkCommon::AngleText(OrderedCourse));
     lblSpeed->setText(platform::formatNumber(OrderedSpeed, QStringLiteral("0.0")) + QStringLiteral(" kt"));
 }
 
@@ -116,7 +118,7 @@ void frmVesselControls::SetVessel(std::int16_t iCourse, float fSpeed)
 
 void frmVesselControls::showCourse()
 {
-    lblCourse->setText(platform::formatNumber(OrderedCourse, QStringLiteral("000")));
+    lblCourse->setText(modShoalmarkCommon::AngleText(OrderedCourse));
 }
 
 void frmVesselControls::showSpeed()

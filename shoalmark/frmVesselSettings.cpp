@@ -2,6 +2,7 @@
 
 #include "shoalmark/frmRadarLand.h"
 #include "shoalmark/model/LandGlobals.h"
+#include "shoalmark/model/ScenarioFile.h"
 
 #include "common/widgets/modShoalmarkCommonWindows.h"
 #include "platform/Dialogs.h"
@@ -109,18 +110,30 @@ void frmVesselSettings::txtSpeed_KeyPress(std::int16_t &keyAscii)
 
 void frmVesselSettings::cmdOK_Click()
 {
-    // A course that does not read as a whole number (an empty box, say) is no course either.
+    using modShoalmarkCommon::PassesNumericFilter;
+    // A course that does not read as a whole number (an empty box, say) is no course either;
+    // nor is a text the key filter would never let through (a paste).
     const QString courseText = txtCourse->text();
-    const double course = isNumeric(courseText) ? roundHalfEven(numberFromText(courseText)) : -1;
+    const double course = PassesNumericFilter(courseText, false, false) && isNumeric(courseText)
+                              ? roundHalfEven(numberFromText(courseText))
+                              : -1;
     if (course > 359 || course < 0) {
         msgBox(QStringLiteral("Invalid course"), MsgButtons::OK, MsgIcon::Exclamation);
         txtCourse->setFocus();
         return;
     }
+    // Only what a scenario file can hold, as the vessel will hold it (a Single): a save of
+    // anything faster would be refused.
+    const QString speedText = txtSpeed->text();
+    const auto speed = static_cast<float>(leadingNumber(speedText));
+    if (!PassesNumericFilter(speedText, false, true) || !(speed >= 0 && speed < SpeedLimit)) {
+        msgBox(QStringLiteral("Invalid speed"), MsgButtons::OK, MsgIcon::Exclamation);
+        txtSpeed->setFocus();
+        return;
+    }
     if (VesselIndex >= 1 && VesselIndex <= Vessels.Count()) {
         clsVessel &v = Vessels(VesselIndex);
         std::int16_t c = toInt16(course);
-        const auto speed = static_cast<float>(leadingNumber(txtSpeed->text()));
         v.StartCourse(c);
         v.StartSpeed(speed);
         v.SetCourse(c, true);

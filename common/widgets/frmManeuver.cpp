@@ -1,5 +1,6 @@
 #include "common/widgets/frmManeuver.h"
 
+#include "common/modShoalmarkCommon.h"
 #include "common/widgets/modShoalmarkCommonWindows.h"
 
 #include "platform/Dialogs.h"
@@ -323,8 +324,13 @@ bool frmManeuver::CheckOrder()
 {
     using platform::isNumeric;
     using platform::leadingNumber;
+    // A box holds a number as typed when its key filter or the keypad could have put the text
+    // there: digits and a point, never a sign, an exponent or blanks (a paste can bring those).
+    const auto typedNumber = [](const QString &text) {
+        return modShoalmarkCommon::PassesNumericFilter(text, false, true) && isNumeric(text);
+    };
     const QString course = txtCourse->text();
-    if (!isNumeric(course) || leadingNumber(course) < 0 || leadingNumber(course) >= 360) {
+    if (!typedNumber(course) || leadingNumber(course) < 0 || leadingNumber(course) >= 360) {
         refuse(txtCourse, QStringLiteral("Invalid course!"), QStringLiteral("Change course"));
         return false;
     }
@@ -334,12 +340,12 @@ bool frmManeuver::CheckOrder()
     };
     for (const auto &t : turns) {
         const QString turn = t.box->text();
-        if (!isNumeric(turn) || leadingNumber(turn) < 0 || leadingNumber(turn) > 179) {
+        if (!typedNumber(turn) || leadingNumber(turn) < 0 || leadingNumber(turn) > 179) {
             refuse(t.box, QStringLiteral("Turn must be less than 180 degrees"), QString::fromLatin1(t.title));
             return false;
         }
     }
-    if (!isNumeric(txtSpeed->text())) {
+    if (!typedNumber(txtSpeed->text())) {
         refuse(txtSpeed, QStringLiteral("Must enter speed!"), QStringLiteral("Change speed"));
         return false;
     }
@@ -380,7 +386,7 @@ std::int16_t frmManeuver::VesselIndex() const
 
 void frmManeuver::BeginTurnLeft(std::int16_t intendedCourse)
 {
-    txtCourse->setText(platform::formatNumber(intendedCourse, QStringLiteral("000")));
+    txtCourse->setText(modShoalmarkCommon::AngleText(intendedCourse));
     KeypadTarget = 3;
     txtTurnRight->setText(QStringLiteral("0"));
     txtTurnLeft->setText(QString());
@@ -389,7 +395,7 @@ void frmManeuver::BeginTurnLeft(std::int16_t intendedCourse)
 
 void frmManeuver::BeginTurnRight(std::int16_t intendedCourse)
 {
-    txtCourse->setText(platform::formatNumber(intendedCourse, QStringLiteral("000")));
+    txtCourse->setText(modShoalmarkCommon::AngleText(intendedCourse));
     KeypadTarget = 4;
     txtTurnLeft->setText(QStringLiteral("0"));
     txtTurnRight->setText(QString());

@@ -88,6 +88,8 @@ public:
 
     // The entry checks of Execute in their order: course, turn right, turn left, speed. The
     // first that fails shows its message, empties its box, puts the focus there and gives false.
+    // A text that neither the key filters nor the keypad could have typed (a pasted "-5") fails
+    // its box's check.
     bool CheckOrder();
 
     // The order the boxes give (after CheckOrder) for a vessel whose ordered course is

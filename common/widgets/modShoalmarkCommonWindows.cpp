@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QString>
 #include <QWidget>
 
 namespace modShoalmarkCommon {
@@ -21,11 +22,31 @@ std::int16_t FilterNumericKey(std::int16_t keyAscii, const QLineEdit &box, bool 
     return 0;
 }
 
+bool PassesNumericFilter(const QString &text, bool signAllowed, bool pointAllowed)
+{
+    bool pointSeen = false;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            continue;
+        // The filter lets a sign through at the caret's first two places, and digits can go
+        // before it afterwards: a sign can stand anywhere.
+        if ((c == u'+' || c == u'-') && signAllowed)
+            continue;
+        if (c == u'.' && pointAllowed && !pointSeen) {
+            pointSeen = true;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent &key)
 {
     if (key.key() == Qt::Key_Backspace)
         return std::int16_t{8};
-    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Delete)
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Delete
+        || key.key() == Qt::Key_Escape)
         return std::nullopt;
     const QString text = key.text();
     if (text.isEmpty())

@@ -1,5 +1,6 @@
 #include "plotwake/model/CPAComputer.h"
 
+#include "common/modShoalmarkCommon.h"
 #include "platform/Format.h"
 #include "platform/NumberParse.h"
 #include "platform/RuntimeError.h"
@@ -198,15 +199,15 @@ CPATexts CPAResultTexts(const CPAResult &r)
 {
     using platform::formatNumber;
     CPATexts t;
-    t.TargetCourse = formatNumber(r.TargetCourse, QStringLiteral("000"));
+    t.TargetCourse = modShoalmarkCommon::AngleText(r.TargetCourse);
     t.TargetSpeed = formatNumber(r.TargetSpeed, QStringLiteral("##.0"));
     t.CPA = formatNumber(r.CPA, QStringLiteral("##.00")) + QStringLiteral(" NM");
-    t.BCPA = formatNumber(r.BCPA, QStringLiteral("000"));
+    t.BCPA = modShoalmarkCommon::AngleText(r.BCPA);
     // The time of day, also for a CPA before midnight of a sighting just after it.
     t.TimeOfCPA = platform::formatTimeOfDay(r.TimeOfCPA - std::floor(r.TimeOfCPA));
     t.SRM = formatNumber(r.SRM, QStringLiteral("##.0"));
-    t.DRM = formatNumber(r.DRM, QStringLiteral("000"));
-    t.OwnCourse = formatNumber(r.OwnCourse, QStringLiteral("000"));
+    t.DRM = modShoalmarkCommon::AngleText(r.DRM);
+    t.OwnCourse = modShoalmarkCommon::AngleText(r.OwnCourse);
     t.OwnSpeed = formatNumber(r.OwnSpeed, QStringLiteral("##.0"));
     return t;
 }

@@ -89,8 +89,9 @@ TypedExercise BuildTypedTargets(const std::vector<TypedTargetRow> &rows)
         VesselMotion &m = e.motions[i];
         m.VesselType = SizeFactor(r.sizeIndex);
         if (i == 0) {
-            // The own ship keeps its heading as typed; it stays at the origin.
-            m.ActualCourse = singleOf(r.heading);
+            // The own ship keeps its heading as typed; it stays at the origin. Single precision
+            // can make a heading just below 360 (359.99999) 360: that is north.
+            m.ActualCourse = modShoalmarkCommon::wrapDegrees(singleOf(r.heading));
             m.IntendedCourse = courseOf(r.heading);
             m.ActualSpeed = singleOf(r.speed);
             m.IntendedSpeed = m.ActualSpeed;

@@ -51,7 +51,8 @@ std::optional<TargetRowFault> CheckTargetRows(const std::vector<TypedTargetRow> 
 // typed heading as its course, each target along its bearing over its range from it on its
 // heading taken whole; ordered and actual speed the typed speed. A box whose whole text is not a
 // number (an empty one among them) is error 13, one too large for its field error 6. A heading
-// that rounds to 360 is ordered as 000.
+// that rounds to 360 is ordered as 000, and the own ship steers 000 for one that single
+// precision makes 360.
 struct TypedExercise {
     std::vector<VesselMotion> motions;
     std::vector<VesselPosition> positions;

@@ -1,5 +1,6 @@
 #include "shoalmark/model/ScenarioFile.h"
 
+#include "common/modShoalmarkCommon.h"
 #include "platform/FileLookup.h"
 #include "platform/NumberParse.h"
 #include "platform/NumberText.h"
@@ -172,6 +173,8 @@ ScenarioVessel readVessel(const Record &r)
     v.course = r.wholeNumber(3, "course");
     if (v.course < 0 || v.course > MaxScenarioCourse)
         r.outOfRange(3, "course", QStringLiteral("from 0 to %1 degrees").arg(MaxScenarioCourse));
+    // Courses are 0 to 359: one that rounds to 360 is north.
+    v.course = static_cast<std::int16_t>(modShoalmarkCommon::wrapDegrees(int{v.course}));
     v.speed = r.single(4, "speed");
     if (!(v.speed >= 0 && v.speed < SpeedLimit))
         r.outOfRange(4, "speed", QStringLiteral("at least 0 and below %1 knots").arg(SpeedLimit));

@@ -26,7 +26,7 @@ void ParseCommandLine(const QString &text, QStringList &fields);
 struct ScenarioVessel {
     float east = 0;
     float north = 0;
-    std::int16_t course = 0;
+    std::int16_t course = 0;   // 0 to 359
     float speed = 0;
     bool hasSize = false;
     double sizeFactor = 0;   // S 0.05, M 0.1, L 0.15
@@ -54,7 +54,7 @@ constexpr int MaxScenarioVessels = 6;
 
 // The values a vessel may start with. The save dialog accepts courses 0 to 359 and speeds 0
 // to 99 as it reads its boxes, but writes a decimal comma as a point, so "359,6" is saved as
-// 359.6 (a course of 360 after rounding) and "99,5" as 99.5.
+// 359.6 (a course of 360 after rounding, read as 0) and "99,5" as 99.5.
 constexpr std::int16_t MaxScenarioCourse = 360;
 constexpr float SpeedLimit = 100;   // knots, not reached
 

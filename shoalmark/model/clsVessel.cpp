@@ -3,6 +3,7 @@
 #include "shoalmark/model/LandReadouts.h"
 
 #include "common/MotionSteps.h"
+#include "common/modShoalmarkCommon.h"
 
 #include "platform/Format.h"
 #include "platform/RuntimeError.h"
@@ -94,7 +95,7 @@ void clsVessel::Move(std::int16_t timeFactor, double tickFactor)
     }
 
     if (readouts)
-        readouts->setManeuverCourse(platform::formatNumber(m_motion.ActualCourse, QStringLiteral("000")));
+        readouts->setManeuverCourse(modShoalmarkCommon::AngleText(m_motion.ActualCourse));
 
     const double d = static_cast<double>(m_motion.ActualSpeed) * tickFactor * 24.0 * timeFactor;
     motion::MovePoint(m_position, m_motion.ActualCourse, d);

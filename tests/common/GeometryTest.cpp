@@ -104,6 +104,7 @@ TEST(SolveRelativeMotion, DirectionAndSpeedOfRelativeMotion)
         {"COURSE", 0, 5, 0, 15, 10, 180},          // overtaking a slower ship: falls back
         {"", 90, 5, 90, 15, 10, 180},              // same on 090, relative to own course: astern
         {"COURSE", 90, 5, 90, 15, 10, 270},
+        {"", 0, 10, 270, 10, 14.1421f, 135},       // own course above the true DRM (45): wrapped
     };
     for (const auto &c : cases) {
         BearingMode = QString::fromLatin1(c.mode);
@@ -231,4 +232,22 @@ TEST(WrapDegrees, OneCorrectionEachWay)
     const struct { int in, out; } wholes[] = {{0, 0}, {359, 359}, {360, 0}, {365, 5}, {-1, 359}, {-359, 1}, {725, 365}};
     for (const auto &c : wholes)
         EXPECT_EQ(wrapDegrees(c.in), c.out) << c.in;
+}
+
+TEST(AngleText, ThreeDigitsFrom000To359)
+{
+    const struct { double degrees; const char *text; } cases[] = {
+        {0, "000"},       {5, "005"},        {45.4, "045"},     {45.5, "046"},    {359, "359"},
+        {359.49, "359"}, {359.5, "000"},    {359.99999, "000"}, {360, "000"},    {365, "005"},
+        {-0.4, "000"},    {-5, "355"},       {720.2, "000"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(AngleText(c.degrees), QString::fromLatin1(c.text)) << c.degrees;
+        EXPECT_EQ(AngleText(static_cast<float>(c.degrees)), QString::fromLatin1(c.text)) << c.degrees;
+    }
+    // A Single a hair below 360, as single precision leaves a bearing just west of north.
+    EXPECT_EQ(AngleText(std::nextafter(360.0f, 0.0f)), QStringLiteral("000"));
+    EXPECT_EQ(AngleText(360), QStringLiteral("000"));
+    EXPECT_EQ(AngleText(90), QStringLiteral("090"));
+    EXPECT_EQ(AngleText(std::numeric_limits<float>::quiet_NaN()), QStringLiteral("NaN"));
 }

@@ -48,6 +48,7 @@ TEST(SpeedStep, FiveKnotsTimesTheFactorStoppingOnTheOrder)
         {12, 0, 1, {7, 2, 0}},
         {0, 18, 3, {15, 18}},
         {10, 15, 1, {15}},
+        {20, 10, 1, {15, 10}},   // the order reached exactly on the way down
         {0, 99, 30, {99}},
         {20, 19.5f, 1, {19.5f}},
     };

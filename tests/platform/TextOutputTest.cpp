@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
@@ -325,6 +326,84 @@ TEST_F(TextOutputTest, AWriteProtectedFileIsNotReplaced)
     EXPECT_EQ(error, err::PermissionDenied);
     EXPECT_EQ(contents(path("keep.tsd")), "old");
     EXPECT_EQ(entries(), QStringList{"keep.tsd"});
+}
+
+// The last step, putting the new file in place, can fail too: the error is reported and what
+// stood under the name is kept. The name taken by a folder after writing began stops the
+// superuser as well; a folder made read-only meanwhile (for the superuser by a read-only mount).
+TEST_F(TextOutputTest, AFailedReplaceIsReportedAndKeepsWhatStoodThere)
+{
+    put(path("keep.tsd"), "old");
+    {
+        TextOutput out(path("keep.tsd"));
+        out.writeLine("new");
+        ASSERT_TRUE(QFile::remove(path("keep.tsd")));
+        ASSERT_TRUE(QDir(dir.path()).mkdir("keep.tsd"));
+        put(path("keep.tsd/inside"), "old");
+        EXPECT_EQ(errorOf([&] { out.commit(); }), err::PathFileAccessError);
+        EXPECT_FALSE(out.isOpen());
+    }
+    EXPECT_TRUE(QFileInfo(path("keep.tsd")).isDir());
+    EXPECT_EQ(contents(path("keep.tsd/inside")), "old");
+    EXPECT_EQ(entries(), QStringList{"keep.tsd"});
+
+    QDir(dir.path()).mkdir("locked");
+    put(path("locked/keep.tsd"), "old");
+    {
+        TextOutput out(path("locked/keep.tsd"));
+        out.writeLine("new");
+        QString why;
+        WriteProtection locked(path("locked"), OwnerAll, OwnerReadAndEnter, why);
+        if (!locked.ok())
+            GTEST_SKIP() << why.toStdString();
+        EXPECT_EQ(errorOf([&] { out.commit(); }), err::PermissionDenied);
+        locked.release();
+    }
+    EXPECT_EQ(contents(path("locked/keep.tsd")), "old");
+    EXPECT_EQ(QDir(path("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"keep.tsd"});
+}
+
+// A symbolic link under the name is replaced by the new file: nothing is written where it
+// points, whether that is a file outside the folder, nothing at all, or a folder.
+TEST_F(TextOutputTest, ALinkIsReplacedNeverWrittenThrough)
+{
+    QDir(dir.path()).mkdir("programs");
+    QDir(dir.path()).mkdir("elsewhere");
+    put(path("elsewhere/target.tsd"), "outside");
+    const struct { const char *name, *pointsTo; } links[] = {
+        {"linked.tsd", "../elsewhere/target.tsd"},
+        {"dangling.tsd", "../elsewhere/none.tsd"},
+        {"folder.tsd", "../elsewhere"},
+    };
+    for (const auto &l : links) {
+        SCOPED_TRACE(l.name);
+        const QString link = path(QStringLiteral("programs/") + QLatin1String(l.name));
+        ASSERT_TRUE(QFile::link(QLatin1String(l.pointsTo), link));
+        writeTextFile(link, {"new"});
+        EXPECT_FALSE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(contents(link), "new\r\n");
+    }
+    EXPECT_EQ(contents(path("elsewhere/target.tsd")), "outside");
+    EXPECT_EQ(QDir(path("elsewhere")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"target.tsd"});
+    EXPECT_EQ(QDir(path("programs")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"dangling.tsd", "folder.tsd", "linked.tsd"}));
+}
+
+TEST_F(TextOutputTest, AReplacedFileKeepsItsPermissions)
+{
+    put(path("shared.tsd"), "old");
+    const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::WriteGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path("shared.tsd"), shared));
+    writeTextFile(path("shared.tsd"), {"new"});
+    EXPECT_EQ(QFile::permissions(path("shared.tsd")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), shared);
+    // A new file: read and write for all, less the umask.
+    const mode_t mask = ::umask(022);
+    writeTextFile(path("new.tsd"), {"x"});
+    ::umask(mask);
+    EXPECT_EQ(QFile::permissions(path("new.tsd")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 TEST_F(TextOutputTest, DeletingFiles)

@@ -2,6 +2,7 @@
 // copied from the radar, the boxes' limits and key filters, the results and the refusals.
 #include "PlotFixture.h"
 #include "support/EnvSetting.h"
+#include "support/widgets/Paste.h"
 
 #include "plotwake/frmCPAComputer.h"
 
@@ -123,6 +124,39 @@ TEST_F(CPAComputerWindowTest, TwoTypedSightingsGiveTheTargetsMotionAndStayForNex
         w.cmdClose->click();
     });
     EXPECT_EQ(shown, QStringList({"225", "14.1", "4.24 NM", "135", "12:18:00", "270", "10.0"}));
+}
+
+// A paste gets past the key filters; Compute stays off for what they would never let through.
+TEST_F(CPAComputerWindowTest, PastedEntriesTheFiltersWouldRefuseKeepComputeOff)
+{
+    open([&](frmCPAComputer &w) {
+        sighting(w, 0, "12", "00", "00", "90", "6");
+        sighting(w, 1, "12", "06", "00", "101.3099", "5.0990");
+        ASSERT_TRUE(w.cmdCompute->isEnabled());
+        const struct { QLineEdit *box; const char *pasted; } cases[] = {
+            {w.txtBearing[0], "9e1"},  {w.txtBearing[1], " 101"}, {w.txtRange[0], "+6"},
+            {w.txtRange[1], "5.1e0"},  {w.txtHour[1], "1e1"},     {w.txtMinute[0], "0.5"},
+            {w.txtSecond[1], "-0"},
+        };
+        // A time is checked with the next change of a bearing or range.
+        const auto checkAgain = [&w] {
+            const QString range = w.txtRange[1]->text();
+            w.txtRange[1]->clear();
+            w.txtRange[1]->setText(range);
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.pasted);
+            const QString before = c.box->text();
+            testsupport::pasteInto(c.box, QString::fromLatin1(c.pasted));
+            ASSERT_EQ(c.box->text(), QString::fromLatin1(c.pasted)) << "the paste did not reach the box";
+            checkAgain();
+            EXPECT_FALSE(w.cmdCompute->isEnabled());
+            c.box->setText(before);
+            checkAgain();
+            EXPECT_TRUE(w.cmdCompute->isEnabled());
+        }
+        w.cmdClose->click();
+    });
 }
 
 TEST_F(CPAComputerWindowTest, TimeBoxesStopAtTheirLimitsAndAcceptDigitsOnly)

@@ -207,6 +207,9 @@ TEST_F(SetTargetsTest, RunRefusesABoxOutOfBoundsAndLeavesTheTimerOff)
         {0, 'h', "360", "Invalid heading"}, {1, 'h', "0", ""},         {0, 's', "100", "Invalid speed"},
         {2, 's', "99.9", ""},               {1, 'r', "0", "Invalid range"}, {2, 'r', "250", ""},
         {1, 'r', "250.1", "Invalid range"}, {2, 'b', "360", "Invalid bearing"}, {1, 'r', "", "Invalid range"},
+        // Pasted: texts the key filters would never let through, numbers or not.
+        {1, 'h', "1e2", "Invalid heading"}, {2, 'b', " 45", "Invalid bearing"}, {1, 'r', "5,3", "Invalid range"},
+        {0, 's', "12 kt", "Invalid speed"}, {2, 's', "+5", "Invalid speed"},
     };
     for (const Edit &e : edits) {
         SCOPED_TRACE(std::string(1, e.field) + " " + e.text);

@@ -10,6 +10,7 @@
 #include "plotwake/frmTrueView.h"
 
 #include "common/widgets/frmManeuver.h"
+#include "support/widgets/Paste.h"
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 
@@ -220,6 +221,24 @@ TEST_F(VesselPanelTest, RefusedEntriesAndRunTimeErrorsKeepTheWindowOpen)
     EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
 }
 
+// A paste gets past the key filters; Do it refuses what they would never let through.
+TEST_F(VesselPanelTest, APastedNegativeSpeedGivesMustEnterSpeed)
+{
+    QString inBox;
+    pressVessel(1, [&](frmManeuver &w) {
+        testsupport::pasteInto(w.txtSpeed, QStringLiteral("-5"));
+        inBox = w.txtSpeed->text();
+        w.cmdExecute->click();
+        EXPECT_TRUE(w.isVisible());
+        w.cmdManeuverClose->click();
+    });
+    EXPECT_EQ(inBox, QStringLiteral("-5")) << "the paste did not reach the box";
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Must enter speed!"));
+    EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Change speed"));
+    EXPECT_FLOAT_EQ(motion(1).IntendedSpeed, 15.0f);
+}
+
 TEST_F(VesselPanelTest, TheTickCarriesOutTheOwnShipsOrder)
 {
     pressVessel(0, [](frmManeuver &w) {
@@ -298,6 +317,27 @@ TEST_F(VesselPanelTest, CPADataOfATargetPresentAndFinal)
     bool maneuverPanel = false;
     pressVessel(1, [&](frmManeuver &w) { maneuverPanel = w.maneuverPanelInFront(); });
     EXPECT_TRUE(maneuverPanel);
+}
+
+// Angles a hair below 360 are shown 000: B steering 359.7 seen from a stopped own ship runs
+// 359.7 relative; aboard B the readout gives its course 000 too.
+TEST_F(VesselPanelTest, AnglesThatRoundTo360AreShownAs000)
+{
+    motion(0).ActualSpeed = 0;
+    motion(1).ActualCourse = 359.7f;
+    radar().optCPA->click();
+    QString course, drm;
+    pressVessel(1, [&](frmManeuver &w) {
+        course = w.lblTargetCourse->text();
+        drm = w.lblDRM->text();
+        w.cmdCPAClose->click();
+    });
+    EXPECT_EQ(course, QStringLiteral("000"));
+    EXPECT_EQ(drm, QStringLiteral("000"));
+
+    radar().optJumpTo->click();
+    radar().cmdVessel[1]->click();
+    EXPECT_EQ(radar().lblVesselData->text(), QStringLiteral("Speed = 15.0 kt\r\nCourse = 000 T"));
 }
 
 TEST_F(VesselPanelTest, JumpingAboardSwapsTheEchoLinesMenusAndColours)

@@ -4,6 +4,8 @@
 
 #include "shoalmark/frmCPAInfo.h"
 
+#include "common/modShoalmarkCommon.h"
+
 #include <gtest/gtest.h>
 
 using namespace modShoalmarkLand;
@@ -93,6 +95,28 @@ TEST_F(CPAInfoTest, DirectionOfRelativeMotionIsRelativeToTheOwnCourse)
     EXPECT_EQ(w.lblDRM->text(), QStringLiteral("180"));
     EXPECT_EQ(w.lblCPA->text(), QStringLiteral("0.00 nm."));
     EXPECT_EQ(w.lblTCPA->text(), QStringLiteral("12.0 min."));
+}
+
+// D ordered to 300 at 19.9 kt runs 269.8 relative: its CPA lies on 359.8, shown 000.
+TEST_F(CPAInfoTest, ABearingThatRoundsTo360IsShownAs000)
+{
+    std::int16_t course = 300;
+    Vessels(4).SetCourse(course, true);
+    Vessels(4).SetSpeed(19.9f, true);
+    float bearing = 0, cpa = 0, bcpa = 0, srm = 0, drm = 0;
+    double range = 0, minutes = 0;
+    modShoalmarkCommon::GetVector(VesselPosition{OwnVessel->Lat(), OwnVessel->Lon()},
+                                  VesselPosition{Vessels(4).Lat(), Vessels(4).Lon()}, bearing, range);
+    modShoalmarkCommon::SolveRelativeMotion(300, 19.9f, 0, 10, bearing, static_cast<float>(range), 0, cpa, bcpa, srm,
+                                            drm, minutes);
+    ASSERT_GE(bcpa, 359.5f);
+    ASSERT_LT(bcpa, 360.0f);
+    frmCPAInfo &w = frmCPAInfo::instance();
+    w.m_iIndex = 4;
+    w.DoCPA();
+    EXPECT_EQ(w.lblBCPA->text(), QStringLiteral("000"));
+    EXPECT_EQ(w.lblDRM->text(), QStringLiteral("270"));
+    EXPECT_EQ(w.lblTargetCourse->text(), QStringLiteral("300"));
 }
 
 TEST_F(CPAInfoTest, PresentAndFinalDataWhileATargetTurns)

@@ -6,6 +6,7 @@
 #include "shoalmark/frmVesselControls.h"
 
 #include "common/widgets/frmManeuver.h"
+#include "support/widgets/Paste.h"
 
 #include <QKeyEvent>
 #include <functional>
@@ -209,6 +210,28 @@ TEST_F(ManeuverTest, SecondPointFromTheKeypadGivesMustEnterSpeed)
     EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Must enter speed!"));
     EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Change speed"));
     EXPECT_FLOAT_EQ(Vessels(2).IntendedSpeed(), 12.0f);
+}
+
+// A paste gets past the key filters; Do it refuses what they would never let through.
+TEST_F(ManeuverTest, PastedSpeedsTheFilterWouldRefuseGiveMustEnterSpeed)
+{
+    for (const char *pasted : {"-5", "1e1", " 5"}) {
+        SCOPED_TRACE(pasted);
+        responder.clear();
+        QString inBox;
+        openFor(2, [&](frmManeuver &w) {
+            testsupport::pasteInto(w.txtSpeed, QString::fromLatin1(pasted));
+            inBox = w.txtSpeed->text();
+            w.cmdExecute->click();
+            EXPECT_TRUE(w.isVisible());
+            w.cmdManeuverClose->click();
+        });
+        EXPECT_EQ(inBox, QString::fromLatin1(pasted)) << "the paste did not reach the box";
+        ASSERT_EQ(responder.messages().size(), 1u);
+        EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Must enter speed!"));
+        EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Change speed"));
+        EXPECT_FLOAT_EQ(Vessels(2).IntendedSpeed(), 12.0f);
+    }
 }
 
 TEST_F(ManeuverTest, ExecuteWithNothingChangedStillOrdersTheShownSpeedAndCloses)

@@ -4,11 +4,14 @@
 
 #include "shoalmark/model/ScenarioFile.h"
 #include "shoalmark/frmSaveScenario.h"
+#include "shoalmark/frmVesselControls.h"
 
 #include "platform/NumberText.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -28,10 +31,12 @@ protected:
         loadLand();
     }
 
-    // The dialog with one row per vessel holding its present values.
+    // The dialog with one row per vessel holding its present values, and a description, which
+    // every save needs.
     frmSaveScenario &dialogWithRows()
     {
         frmSaveScenario &d = frmSaveScenario::instance();
+        d.txtDescription->setText(QStringLiteral("Saved"));
         for (int i = 1; i <= Vessels.Count(); ++i) {
             EXPECT_TRUE(d.loadRow(i));
             const auto at = static_cast<std::size_t>(i);
@@ -88,14 +93,26 @@ TEST_F(SaveScenarioTest, EmptyDiscussionIsWrittenToo)
     d.txtFilename->setText(QStringLiteral("quiet"));
     d.cmdOK->click();
     EXPECT_EQ(programFile(QStringLiteral("quiet.dsc")), QByteArray("\r\n"));
-    EXPECT_TRUE(programFile(QStringLiteral("quiet.tsd")).startsWith("DESCRIPTION \r\nCHART "));
-    EXPECT_EQ(Vessels.Count(), 3);   // the file written from an empty description loads again
+    EXPECT_TRUE(programFile(QStringLiteral("quiet.tsd")).startsWith("DESCRIPTION Saved\r\nCHART "));
+    EXPECT_EQ(Vessels.Count(), 3);
 }
 
 TEST_F(SaveScenarioTest, RefusesBadEntriesWithTheirMessagesAndWritesNothing)
 {
-    const struct { const char *name; int row; const char *course; const char *speed; const char *message; } cases[] = {
+    const struct {
+        const char *name;
+        int row;
+        const char *course;
+        const char *speed;
+        const char *message;
+        const char *description = "Saved";
+    } cases[] = {
         {"", 1, "120", "0", "Enter a filename"},
+        // The title of the list entry and of the caption: none would save a blank scenario.
+        {"x", 1, "10", "5", "Enter a description", ""},
+        {"x", 1, "10", "5", "Enter a description", "   "},
+        {"", 1, "10", "5", "Enter a filename", ""},          // the name first
+        {"x", 2, "360", "5", "Enter a description", ""},     // then the description
         {"x", 2, "360", "5", "Invalid course for vessel B Medium vessel"},
         {"x", 1, "359.5", "5", "Invalid course for vessel A Medium vessel"},   // rounds to 360
         {"x", 3, "-1", "5", "Invalid course for vessel C Medium vessel"},
@@ -115,6 +132,7 @@ TEST_F(SaveScenarioTest, RefusesBadEntriesWithTheirMessagesAndWritesNothing)
         responder.clear();
         frmSaveScenario &d = dialogWithRows();
         d.txtFilename->setText(QString::fromLatin1(c.name));
+        d.txtDescription->setText(QString::fromLatin1(c.description));
         d.txtCourse[static_cast<std::size_t>(c.row)]->setText(QString::fromLatin1(c.course));
         d.txtSpeed[static_cast<std::size_t>(c.row)]->setText(QString::fromLatin1(c.speed));
         d.cmdOK->click();
@@ -122,6 +140,9 @@ TEST_F(SaveScenarioTest, RefusesBadEntriesWithTheirMessagesAndWritesNothing)
         EXPECT_EQ(responder.lastMessage().text, QString::fromLatin1(c.message));
         EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't save scenario yet"));
         EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
+        if (QLatin1String(c.message) == QLatin1String("Enter a description")) {
+            EXPECT_EQ(d.focusWidget(), d.txtDescription);
+        }
         EXPECT_TRUE(frmSaveScenario::isLoaded());
         EXPECT_FALSE(programFileExists(QStringLiteral("x.tsd")));
         EXPECT_FALSE(programFileExists(QStringLiteral("x.dsc")));
@@ -145,6 +166,21 @@ TEST_F(SaveScenarioTest, EdgeValuesPassTheChecks)
     EXPECT_TRUE(responder.messages().empty()) << responder.lastMessage().text.toStdString();
     EXPECT_TRUE(programFileExists(QStringLiteral("edges.tsd")));
     EXPECT_EQ(ScenarioFile, QStringLiteral("edges.tsd"));   // and it loads again
+}
+
+// "359,6" passes the check as 359 and is saved as 359.6; read back it rounds to 360, which is
+// north: the own ship steers 000 and its steering window says so.
+TEST_F(SaveScenarioTest, ACourseSavedAs359Point6LoadsAsNorth)
+{
+    frmSaveScenario &d = dialogWithRows();
+    d.txtFilename->setText(QStringLiteral("north"));
+    d.txtCourse[1]->setText(QStringLiteral("359,6"));
+    d.cmdOK->click();
+    ASSERT_TRUE(responder.messages().empty()) << responder.lastMessage().text.toStdString();
+    ASSERT_EQ(ScenarioFile, QStringLiteral("north.tsd"));
+    EXPECT_EQ(Vessels(1).IntendedCourse(), 0);
+    EXPECT_EQ(Vessels(1).ActualCourse(), 0.0f);
+    EXPECT_EQ(frmVesselControls::instance().lblCourse->text(), QStringLiteral("000"));
 }
 
 TEST_F(SaveScenarioTest, AnExistingFileIsOverwrittenOnlyAfterYes)
@@ -282,12 +318,17 @@ TEST_F(SaveScenarioTest, OverwritingAFileOfAnotherCaseWritesThatFile)
 TEST_F(SaveScenarioTest, AFailedDiscussionPutsTheScenarioFileBack)
 {
     const QByteArray old = "DESCRIPTION Old pair\nCHART spine.gif,0,2,2\nVESSEL 1,1,0,0,M\n\xe9";
-    const struct { const char *name; bool existed; } cases[] = {{"pair", true}, {"fresh", false}};
+    // A link stood under the name: the link is put back, pointing where it pointed.
+    writeProgramFile(QStringLiteral("pointed-at.tsd"), old);
+    const struct { const char *name; bool existed, link; } cases[] = {
+        {"pair", true, false}, {"fresh", false, false}, {"linked", true, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         responder.clear();
         const QString name = QString::fromLatin1(c.name);
-        if (c.existed)
+        if (c.link)
+            ASSERT_TRUE(QFile::link(QStringLiteral("pointed-at.tsd"), programFolder() + name + QStringLiteral(".tsd")));
+        else if (c.existed)
             writeProgramFile(name + QStringLiteral(".tsd"), old);
         ASSERT_TRUE(QDir().mkpath(programFolder() + name + QStringLiteral(".dsc")));
         frmSaveScenario &d = dialogWithRows();
@@ -304,6 +345,8 @@ TEST_F(SaveScenarioTest, AFailedDiscussionPutsTheScenarioFileBack)
             EXPECT_EQ(programFile(name + QStringLiteral(".tsd")), old);
         else
             EXPECT_FALSE(programFileExists(name + QStringLiteral(".tsd")));
+        EXPECT_EQ(QFileInfo(programFolder() + name + QStringLiteral(".tsd")).symLinkTarget(),
+                  c.link ? programFolder() + QStringLiteral("pointed-at.tsd") : QString());
         EXPECT_TRUE(frmSaveScenario::isLoaded());
         EXPECT_EQ(ScenarioFile, QStringLiteral("default.tsd"));
         frmSaveScenario::unload();
@@ -373,4 +416,63 @@ TEST_F(SaveScenarioTest, RefusesPositionsTheScenarioReaderWouldRefuse)
     EXPECT_FALSE(frmSaveScenario::isLoaded());
     EXPECT_EQ(ScenarioFile, QStringLiteral("far.tsd"));
     EXPECT_EQ(Vessels(3).Lon(), 3e38f);
+}
+
+// A link of that name in the program folder is replaced by the saved scenario; the file it
+// points to, outside the folder, is left alone.
+TEST_F(SaveScenarioTest, ALinkOfThatNameIsReplacedNotWrittenThrough)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString target = outside.filePath(QStringLiteral("elsewhere.tsd"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a scenario of this folder");
+    }
+    ASSERT_TRUE(QFile::link(target, programFolder() + QStringLiteral("linked.tsd")));
+    frmSaveScenario &d = dialogWithRows();
+    d.txtFilename->setText(QStringLiteral("linked"));
+    responder.answerMessage(MsgResult::Yes);   // "already exists", overwrite
+    d.cmdOK->click();
+    ASSERT_EQ(responder.messages().size(), 1u) << responder.lastMessage().text.toStdString();
+    EXPECT_FALSE(frmSaveScenario::isLoaded());
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("not a scenario of this folder"));
+    EXPECT_FALSE(QFileInfo(programFolder() + QStringLiteral("linked.tsd")).isSymLink());
+    EXPECT_TRUE(programFile(QStringLiteral("linked.tsd")).startsWith("DESCRIPTION Saved\r\n"));
+    EXPECT_EQ(ScenarioFile, QStringLiteral("linked.tsd"));
+}
+
+// The east and north boxes show the longest values the dialog gives them whole, sign and
+// leading digits included.
+TEST_F(SaveScenarioTest, CoordinateBoxesShowTheirLongestValuesWhole)
+{
+    const QString dp = platform::systemDecimalPoint();
+    const QStringList texts = {QStringLiteral("0") + dp + QStringLiteral("03871087"),
+                               QStringLiteral("-0") + dp + QStringLiteral("1171188"),
+                               QStringLiteral("-1") + dp + QStringLiteral("234568E-05"),
+                               QStringLiteral("-0") + dp + QStringLiteral("0001234567"),
+                               QStringLiteral("-1234") + dp + QStringLiteral("567")};
+    frmSaveScenario &d = dialogWithRows();
+    d.show();
+    for (QLineEdit *box : {d.txtLon[1], d.txtLat[1], d.txtLon[3], d.txtLat[3]}) {
+        for (const QString &text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            box->setText(text);   // the caret at the end, as the dialog leaves it
+            box->grab();          // lays the text out as it is painted
+            const QRect inside = box->contentsRect();
+            EXPECT_EQ(box->cursorPositionAt(QPoint(inside.left() + 1, inside.center().y())), 0) << "the start is hidden";
+            EXPECT_EQ(box->cursorPositionAt(QPoint(inside.right() - 1, inside.center().y())), text.size())
+                << "the end is hidden";
+        }
+    }
+    // Wider boxes push the others right, and the window takes them in.
+    EXPECT_GE(d.txtLat[1]->x(), d.txtLon[1]->geometry().right());
+    EXPECT_GE(d.txtCourse[1]->x(), d.txtLat[1]->geometry().right());
+    EXPECT_GE(d.txtSpeed[1]->x(), d.txtCourse[1]->geometry().right());
+    EXPECT_LE(d.txtSpeed[1]->geometry().right(), d.width());
+    EXPECT_LE(d.cmdCancel->geometry().right(), d.width());
+    EXPECT_EQ(d.cmdCancel->geometry().right(), d.txtSpeed[1]->geometry().right());
 }

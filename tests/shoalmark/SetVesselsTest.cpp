@@ -9,6 +9,7 @@
 #include "shoalmark/frmSetTargets.h"
 #include "shoalmark/frmVesselControls.h"
 #include "shoalmark/frmVesselSettings.h"
+#include "support/widgets/Paste.h"
 
 #include "platform/EventPump.h"
 #include "platform/widgets/DragAndDrop.h"
@@ -86,6 +87,29 @@ public:
     {
         responder.onModal([action](QWidget &w) { action(static_cast<frmVesselSettings &>(w)); });
         radar().lblVesselChart_MouseDown(k, platform::mouse::RightButton);
+    }
+    // OK with the course and speed texts is refused with the message: the dialog stays open
+    // with the focus in the box, vessel B (045 at 6 kt) keeps its settings.
+    void expectRefused(const char *course, const char *speed, const char *message, QLineEdit *frmVesselSettings::*box)
+    {
+        responder.clear();
+        bool stayedOpen = false, focused = false;
+        withSettings(2, [&](frmVesselSettings &s) {
+            s.txtCourse->setText(QString::fromLatin1(course));
+            s.txtSpeed->setText(QString::fromLatin1(speed));
+            s.cmdOK->click();
+            stayedOpen = frmVesselSettings::isLoaded() && s.isVisible();
+            focused = s.focusWidget() == s.*box;
+            s.close();
+        });
+        ASSERT_EQ(responder.messages().size(), 1u);
+        EXPECT_EQ(responder.lastMessage().text, QString::fromLatin1(message));
+        EXPECT_EQ(responder.lastMessage().title, platform::programTitle());
+        EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_TRUE(focused);
+        EXPECT_EQ(Vessels(2).IntendedCourse(), 45);
+        EXPECT_EQ(Vessels(2).ActualSpeed(), 6.0f);
     }
     void removeVessel(int k)
     {
@@ -442,27 +466,11 @@ TEST_F(SetVesselsTest, TheSettingsShowTheVesselsCourseSpeedAndSize)
 TEST_F(SetVesselsTest, TheCourseMustBeAWholeNumberFrom0To359AndTheSettingsTakeEffectAtOnce)
 {
     openPalette();
-    const char *refused[] = {"360", "", "12a", "-1", "1000"};
+    // The last ones pasted: numbers the key filter (digits only) would never let through.
+    const char *refused[] = {"360", "", "12a", "-1", "1000", "45.4", " 45", "1e2", "+5"};
     for (const char *text : refused) {
         SCOPED_TRACE(text);
-        responder.clear();
-        bool stayedOpen = false, focused = false;
-        withSettings(2, [&](frmVesselSettings &s) {
-            s.txtCourse->setText(QString::fromLatin1(text));
-            s.txtSpeed->setText(QStringLiteral("20"));
-            s.cmdOK->click();
-            stayedOpen = frmVesselSettings::isLoaded() && s.isVisible();
-            focused = s.focusWidget() == s.txtCourse;
-            s.close();
-        });
-        ASSERT_EQ(responder.messages().size(), 1u);
-        EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Invalid course"));
-        EXPECT_EQ(responder.lastMessage().title, platform::programTitle());
-        EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
-        EXPECT_TRUE(stayedOpen);
-        EXPECT_TRUE(focused);
-        EXPECT_EQ(Vessels(2).IntendedCourse(), 45);
-        EXPECT_EQ(Vessels(2).ActualSpeed(), 6.0f);
+        expectRefused(text, "20", "Invalid course", &frmVesselSettings::txtCourse);
     }
 
     responder.clear();
@@ -496,6 +504,65 @@ TEST_F(SetVesselsTest, TheCourseMustBeAWholeNumberFrom0To359AndTheSettingsTakeEf
     EXPECT_EQ(b.ActualSpeed(), 0.0f);
     EXPECT_EQ(b.VesselType(), 0.1);
     EXPECT_EQ(b.TurnRate(), 15);
+}
+
+// Only what a scenario file holds: 0 to below 100 kt, as typed through the key filter.
+TEST_F(SetVesselsTest, TheSpeedMustBeFrom0ToBelow100Knots)
+{
+    openPalette();
+    // The last ones pasted: the key filter lets only digits and points through.
+    const char *refused[] = {"999999999999", "100", "99.99999999", "-5", "1e1", " 5", "12.5.1"};
+    for (const char *text : refused) {
+        SCOPED_TRACE(text);
+        expectRefused("90", text, "Invalid speed", &frmVesselSettings::txtSpeed);
+    }
+
+    // Pasted with Shift+Insert, past the key filter.
+    responder.clear();
+    QString inBox;
+    withSettings(2, [&](frmVesselSettings &s) {
+        testsupport::pasteInto(s.txtSpeed, QStringLiteral("-5"));
+        inBox = s.txtSpeed->text();
+        s.cmdOK->click();
+        s.close();
+    });
+    EXPECT_EQ(inBox, QStringLiteral("-5"));
+    EXPECT_EQ(responder.messageTexts(), QStringList{QStringLiteral("Invalid speed")});
+    EXPECT_EQ(Vessels(2).ActualSpeed(), 6.0f);
+
+    for (const char *text : {"99.9", "0"}) {
+        SCOPED_TRACE(text);
+        responder.clear();
+        withSettings(2, [&](frmVesselSettings &s) {
+            s.txtCourse->setText(QStringLiteral("90"));
+            s.txtSpeed->setText(QString::fromLatin1(text));
+            s.cmdOK->click();
+        });
+        EXPECT_TRUE(responder.messages().empty());
+        EXPECT_FALSE(frmVesselSettings::isLoaded());
+        EXPECT_EQ(Vessels(2).ActualSpeed(), QString::fromLatin1(text).toFloat());
+    }
+}
+
+// The key filters pass Escape on: with either box focused it closes the dialog, which changes
+// nothing, as any close other than OK or Remove.
+TEST_F(SetVesselsTest, EscapeInABoxClosesTheSettings)
+{
+    openPalette();
+    for (QLineEdit *frmVesselSettings::*box : {&frmVesselSettings::txtCourse, &frmVesselSettings::txtSpeed}) {
+        bool closed = false;
+        withSettings(2, [&](frmVesselSettings &s) {
+            s.txtCourse->setText(QStringLiteral("123"));
+            s.txtSpeed->setText(QStringLiteral("20"));
+            (s.*box)->setFocus();
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            QCoreApplication::sendEvent(s.*box, &escape);
+            closed = !frmVesselSettings::isLoaded();
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Vessels(2).IntendedCourse(), 45);
+        EXPECT_EQ(Vessels(2).ActualSpeed(), 6.0f);
+    }
 }
 
 TEST_F(SetVesselsTest, TheBoxesTakeOnlyDigitsAndTheSpeedAPoint)

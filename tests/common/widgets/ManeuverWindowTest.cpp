@@ -214,6 +214,16 @@ TEST_F(ManeuverWindowTest, EntryChecksRunInTheirOrderAndEmptyTheFirstFailingBox)
         {"speed empty", "090", "0", "0", "", "Must enter speed!", "Change speed", 3},
         {"speed two points", "090", "0", "0", "1.5.", "Must enter speed!", "Change speed", 3},
         {"speed 0", "090", "0", "0", "0", nullptr, nullptr, 0},
+        // Pasted: numbers, but no key filter or keypad could have typed them.
+        {"pasted course -0", "-0", "0", "0", "10", "Invalid course!", "Change course", 0},
+        {"pasted course 1e2", "1e2", "0", "0", "10", "Invalid course!", "Change course", 0},
+        {"pasted course with a blank", " 90", "0", "0", "10", "Invalid course!", "Change course", 0},
+        {"pasted right +5", "090", "+5", "0", "10", "Turn must be less than 180 degrees", "Turn Right", 1},
+        {"pasted left 5e1", "090", "0", "5e1", "10", "Turn must be less than 180 degrees", "Turn Left", 2},
+        {"pasted speed -5", "090", "0", "0", "-5", "Must enter speed!", "Change speed", 3},
+        {"pasted speed +5", "090", "0", "0", "+5", "Must enter speed!", "Change speed", 3},
+        {"pasted speed 1e1", "090", "0", "0", "1e1", "Must enter speed!", "Change speed", 3},
+        {"pasted speed with a blank", "090", "0", "0", "5 ", "Must enter speed!", "Change speed", 3},
     };
     frmManeuver &w = window();
     QLineEdit *const boxes[] = {w.txtCourse, w.txtTurnRight, w.txtTurnLeft, w.txtSpeed};
@@ -311,6 +321,22 @@ TEST_F(ManeuverWindowTest, ProgramHandlersGetTheirButtonsAndTheWindowsShowing)
     w.close();
     EXPECT_EQ(program.calls, (std::vector<std::string>{"Activate", "ManeuverClose", "Deactivate", "Activate",
                                                        "CPAClose", "Deactivate"}));
+}
+
+// The key filters pass Escape on: whatever has the focus, it closes the window as the Close
+// button of the panel in front does.
+TEST_F(ManeuverWindowTest, EscapeInANumericBoxClosesTheWindow)
+{
+    frmManeuver &w = window();
+    for (QLineEdit *box : {w.txtCourse, w.txtTurnLeft, w.txtTurnRight, w.txtSpeed}) {
+        program.calls.clear();
+        w.show();
+        box->setFocus();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        QCoreApplication::sendEvent(box, &escape);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(program.calls, (std::vector<std::string>{"Activate", "ManeuverClose", "Deactivate"}));
+    }
 }
 
 TEST_F(ManeuverWindowTest, EachCPAOptionRecomputesWhenItIsChosen)

@@ -107,6 +107,21 @@ TEST(CPAComputerTest, ShownTextsOfTheCrossingProblem)
     EXPECT_EQ(t.OwnSpeed, QStringLiteral("10.0"));
 }
 
+// A target astern overtaking a hair west of north: its relative motion and its course lie
+// between 359.5 and 360, and are shown 000.
+TEST(CPAComputerTest, AnglesThatRoundTo360AreShownAs000)
+{
+    const CPAResult r = SolveTwoSightings(at(180, 5, clock(12, 0)), at(180.0716197f, 4.0000031f, clock(12, 6)), 0, 10);
+    ASSERT_GE(r.DRM, 359.5f);
+    ASSERT_LT(r.DRM, 360.0f);
+    ASSERT_GE(r.TargetCourse, 359.5f);
+    const CPATexts t = CPAResultTexts(r);
+    EXPECT_EQ(t.DRM, QStringLiteral("000"));
+    EXPECT_EQ(t.TargetCourse, QStringLiteral("000"));
+    EXPECT_EQ(t.SRM, QStringLiteral("10.0"));
+    EXPECT_EQ(t.TargetSpeed, QStringLiteral("20.0"));
+}
+
 TEST(CPAComputerTest, SixMinutesAndOneMileApartIsTenKnotsAndTheTimeOfCPAFollowsTheSecondSighting)
 {
     // Own 000 at 10 kn; a target dead ahead closing from 6 to 5 nm in six minutes.

@@ -169,6 +169,10 @@ TEST(TypedTargets, AHeadingThatRoundsTo360IsOrderedAs000)
     EXPECT_EQ(e.motions[0].ActualCourse, 359.6f);
     EXPECT_EQ(e.motions[1].IntendedCourse, 0);
     EXPECT_EQ(e.motions[1].ActualCourse, 0.0f);
+
+    // Single precision makes 359.99999 360: the own ship steers north.
+    rows[0].heading = QStringLiteral("359.99999");
+    EXPECT_EQ(BuildTypedTargets(rows).motions[0].ActualCourse, 0.0f);
 }
 
 TEST(TypedTargets, ABoxThatIsNoNumberStopsTheBuild)

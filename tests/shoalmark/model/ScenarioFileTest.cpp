@@ -194,18 +194,19 @@ TEST_F(ScenarioFolder, FieldlessDescriptionEmptyLinesAndNegativePositions)
 
 // Courses 0 to 360 after rounding and speeds from 0 to below 100 knots: what the save dialog
 // writes (a course of 359,6 in its box is saved as 359.6) and what the radar can turn and run.
+// A course that rounds to 360 is north, 0.
 TEST_F(ScenarioFolder, SixVesselsAndTheEdgesOfTheCourseAndSpeedRangesLoad)
 {
     scenario("six.tsd", {Chart, "VESSEL 0,0,359.5,0,S", "VESSEL 0,0,360.5,99.99,S", "VESSEL 0,0,-0.5,0,S",
                          "VESSEL 3.4E+38,-3.4E+38,0,0,S", "VESSEL 1,1,359.9,-0,M", Vessel});
     const ScenarioData d = ReadScenario(folder, QStringLiteral("six.tsd"));
     ASSERT_EQ(d.vessels.size(), 6u);
-    EXPECT_EQ(d.vessels[0].course, 360);
-    EXPECT_EQ(d.vessels[1].course, 360);
+    EXPECT_EQ(d.vessels[0].course, 0);
+    EXPECT_EQ(d.vessels[1].course, 0);
     EXPECT_EQ(d.vessels[1].speed, 99.99f);
     EXPECT_EQ(d.vessels[2].course, 0);
     EXPECT_EQ(d.vessels[3].east, 3.4e38f);
-    EXPECT_EQ(d.vessels[4].course, 360);
+    EXPECT_EQ(d.vessels[4].course, 0);
     EXPECT_EQ(d.vessels[4].speed, 0.0f);
 }
 
