@@ -340,6 +340,7 @@ TEST_P(HeldWindowTest, TheTimeAModalWindowIsOpenIsNoPartOfThePass)
         clock.advance(c.heldMs);
         if (auto *save = qobject_cast<frmSaveScenario *>(&window)) {
             save->txtFilename->setText(QStringLiteral("mine"));
+            save->txtDescription->setText(QStringLiteral("Mine"));
             save->cmdOK->click();   // saved and loaded: the new scenario runs at x 1
         }
     });
