@@ -109,10 +109,7 @@ void RefreshRadarPicture(TargetSteps steps)
             continue;
         }
         if (stepTargets) {
-            if (m.ActualSpeed != m.IntendedSpeed && ManeuverActive)
-                ChangeVesselSpeed(m);
-            if (m.ActualCourse != static_cast<float>(m.IntendedCourse) && ManeuverActive)
-                TurnVessel(m);
+            StepManeuver(static_cast<std::int16_t>(i));
             AdvanceVessel(m, pos, HoursPerTick);
         }
         UpdateVesselEcho(static_cast<std::int16_t>(i));

@@ -57,15 +57,9 @@ void frmRadarMDI::tmrSim_Timer()
     frmRadar &w = frmRadar::instance();
     ShowVesselLabels(false);
 
+    StepManeuver(OwnVesselIndex);
     VesselMotion &own = VesselMotions[static_cast<std::size_t>(OwnVesselIndex)];
     VesselPosition &ownPos = VesselPositions[static_cast<std::size_t>(OwnVesselIndex)];
-    if (own.ActualSpeed != own.IntendedSpeed && ManeuverActive)
-        ChangeVesselSpeed(own);
-    if (own.ActualCourse != static_cast<float>(own.IntendedCourse) && TurnActive && ManeuverActive) {
-        TurnVessel(own);
-        if (own.ActualCourse == static_cast<float>(own.IntendedCourse))
-            TurnActive = false;
-    }
     // A table that did not load yaws nothing.
     if (YawPeriod >= 1 && YawTable.period() == YawPeriod)
         if (const std::optional<int> column = YawColumn(SeaState, own.VesselType))

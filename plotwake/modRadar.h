@@ -35,10 +35,16 @@ void LoadYawTable();
 // time-factor menu and list.
 void SetTimeFactor(std::int16_t index);
 
-// One speed step and one turn step of a vessel toward its ordered speed and course, with the
-// manoeuvre window's readouts; either clears ManeuverActive when it arrives.
-void ChangeVesselSpeed(VesselMotion &motion);
-void TurnVessel(VesselMotion &motion);
+// One speed step and one turn step of a vessel of the tables toward its ordered speed and
+// course. Each ends that vessel's order of its own kind when it arrives (or finds nothing left
+// to do) and touches no other; the manoeuvre window's readouts are written only while the window
+// is the vessel's.
+void ChangeVesselSpeed(std::int16_t vessel);
+void TurnVessel(std::int16_t vessel);
+// A vessel's steps of one tick: the speed step while its speed order is under way, then the turn
+// step while its course order is. True when the course order ended on this tick: the vessel then
+// steers its ordered course.
+bool StepManeuver(std::int16_t vessel);
 
 // The start state of the exercise: taken by each exercise source, put back by Repeat.
 void SaveStartState();

@@ -11,6 +11,7 @@ decltype(RadarState::VesselPositions) &VesselPositions = g_state.VesselPositions
 decltype(RadarState::StartMotions) &StartMotions = g_state.StartMotions;
 decltype(RadarState::StartPositions) &StartPositions = g_state.StartPositions;
 decltype(RadarState::CollisionFlags) &CollisionFlags = g_state.CollisionFlags;
+decltype(RadarState::ManeuverActive) &ManeuverActive = g_state.ManeuverActive;
 decltype(RadarState::VesselCount) &VesselCount = g_state.VesselCount;
 decltype(RadarState::OwnVesselIndex) &OwnVesselIndex = g_state.OwnVesselIndex;
 decltype(RadarState::RangeTable) &RangeTable = g_state.RangeTable;
@@ -27,8 +28,6 @@ decltype(RadarState::PlotFrequencyIndex) &PlotFrequencyIndex = g_state.PlotFrequ
 decltype(RadarState::TimeSinceLastPlot) &TimeSinceLastPlot = g_state.TimeSinceLastPlot;
 decltype(RadarState::PlotElapsed) &PlotElapsed = g_state.PlotElapsed;
 decltype(RadarState::PlotMarkDue) &PlotMarkDue = g_state.PlotMarkDue;
-decltype(RadarState::ManeuverActive) &ManeuverActive = g_state.ManeuverActive;
-decltype(RadarState::TurnActive) &TurnActive = g_state.TurnActive;
 decltype(RadarState::SeaState) &SeaState = g_state.SeaState;
 decltype(RadarState::YawTable) &YawTable = g_state.YawTable;
 decltype(RadarState::YawPeriod) &YawPeriod = g_state.YawPeriod;
@@ -64,6 +63,7 @@ void DimensionVesselTables(std::int16_t count)
     VesselMotions.assign(n, VesselMotion{});
     VesselPositions.assign(n, VesselPosition{});
     CollisionFlags.assign(n, 0);
+    ManeuverActive.assign(n, ManeuverUnderWay{});
 }
 
 } // namespace modRadar

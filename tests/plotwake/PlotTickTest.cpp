@@ -29,32 +29,35 @@ protected:
     }
     static frmManeuver &maneuver() { return frmManeuver::instance(); }
     static VesselMotion &own() { return motion(OwnVesselIndex); }
+    static ManeuverUnderWay &orders(int i) { return ManeuverActive.at(static_cast<std::size_t>(i)); }
+    // The manoeuvre window's readouts are those of the vessel it was opened for.
+    static void windowFor(int vessel) { maneuver().lblIndex->setText(QStringLiteral(" %1").arg(vessel)); }
+    // B (vessel 1) set up for a turn ordered from a course to another, the window open for it.
+    static void turning(double size, float course, std::int16_t ordered)
+    {
+        motion(1).VesselType = size;
+        motion(1).ActualCourse = course;
+        motion(1).IntendedCourse = ordered;
+        orders(1).turn = true;
+        windowFor(1);
+    }
 };
-
-// A vessel for the turn steps alone.
-VesselMotion vessel(double size, float course, std::int16_t ordered)
-{
-    VesselMotion m;
-    m.VesselType = size;
-    m.ActualCourse = course;
-    m.IntendedCourse = ordered;
-    return m;
-}
 
 } // namespace
 
 TEST_F(PlotTickTest, AtX1TheSpeedStepsFiveKnotsATickAndLandsExactlyOnTheOrderedSpeed)
 {
     SetTimeFactor(0);
+    windowFor(0);
     own().IntendedSpeed = 22;   // from 10
-    ManeuverActive = true;
+    orders(0).speed = true;
     const float expected[] = {15, 20, 22};
     for (int t = 0; t < 3; ++t) {
         tick();
         EXPECT_EQ(own().ActualSpeed, expected[t]) << "tick " << t + 1;
         EXPECT_EQ(maneuver().lblSpeeding->text(), QStringLiteral("^"));
         EXPECT_EQ(maneuver().lblSpeeding->isHidden(), t == 2) << "tick " << t + 1;
-        EXPECT_EQ(ManeuverActive, t < 2) << "tick " << t + 1;
+        EXPECT_EQ(orders(0).speed, t < 2) << "tick " << t + 1;
     }
     EXPECT_EQ(maneuver().lblSpeed->text(), QStringLiteral("22.0"));
     tick();
@@ -63,133 +66,118 @@ TEST_F(PlotTickTest, AtX1TheSpeedStepsFiveKnotsATickAndLandsExactlyOnTheOrderedS
 
 TEST_F(PlotTickTest, AtX30AnySpeedChangeArrivesInOneTick)
 {
+    windowFor(0);
     own().IntendedSpeed = 0.5f;   // from 10, down
-    ManeuverActive = true;
+    orders(0).speed = true;
     tick();
     EXPECT_EQ(own().ActualSpeed, 0.5f);
     EXPECT_EQ(maneuver().lblSpeeding->text(), QStringLiteral("v"));
     EXPECT_TRUE(maneuver().lblSpeeding->isHidden());
-    EXPECT_FALSE(ManeuverActive);
+    EXPECT_FALSE(orders(0).speed);
     EXPECT_EQ(maneuver().lblSpeed->text(), QStringLiteral(".5"));
     EXPECT_EQ(radar().lblVesselData->text(), QStringLiteral("Speed = .5 kt\r\nCourse = 000 T"));
 }
 
-TEST_F(PlotTickTest, WithoutAManoeuvreUnderWayNoStepIsTaken)
+TEST_F(PlotTickTest, WithoutAnOrderUnderWayNoStepIsTaken)
 {
     own().IntendedSpeed = 20;
     own().IntendedCourse = 90;
-    TurnActive = true;
-    ManeuverActive = false;
+    motion(1).IntendedCourse = 200;
     tick();
     EXPECT_EQ(own().ActualSpeed, 10.0f);
     EXPECT_EQ(own().ActualCourse, 0.0f);
-    // TurnActive alone does not turn either.
-    ManeuverActive = true;
-    TurnActive = false;
-    own().IntendedSpeed = own().ActualSpeed;
+    EXPECT_EQ(motion(1).ActualCourse, 120.0f);
+    // An order of speed alone does not turn either.
+    orders(0).speed = true;
+    orders(1).speed = true;
     tick();
+    EXPECT_EQ(own().ActualSpeed, 20.0f);
     EXPECT_EQ(own().ActualCourse, 0.0f);
+    EXPECT_EQ(motion(1).ActualCourse, 120.0f);
 }
 
 TEST_F(PlotTickTest, AtX30SmallAndMediumVesselsTakeTheCourseAtOnceAndALargeOneTurns150ADegreesATick)
 {
     for (double size : {0.05, 0.1}) {
-        VesselMotion m = vessel(size, 10, 200);
+        turning(size, 10, 200);
         maneuver().txtCourse->setText(QStringLiteral("typed"));
-        ManeuverActive = true;
-        TurnVessel(m);
-        EXPECT_EQ(m.ActualCourse, 200.0f) << size;
-        EXPECT_FALSE(ManeuverActive);
+        TurnVessel(1);
+        EXPECT_EQ(motion(1).ActualCourse, 200.0f) << size;
+        EXPECT_FALSE(orders(1).turn);
         EXPECT_TRUE(maneuver().lblTurning->isHidden());
         EXPECT_EQ(maneuver().lblCourse->text(), QStringLiteral("200"));
         // The turn taken at once leaves the ordered-course box as it was.
         EXPECT_EQ(maneuver().txtCourse->text(), QStringLiteral("typed"));
     }
 
-    VesselMotion large = vessel(0.15, 0, 170);
-    ManeuverActive = true;
-    TurnVessel(large);
-    EXPECT_EQ(large.ActualCourse, 150.0f);
-    EXPECT_TRUE(ManeuverActive);
+    turning(0.15, 0, 170);
+    TurnVessel(1);
+    EXPECT_EQ(motion(1).ActualCourse, 150.0f);
+    EXPECT_TRUE(orders(1).turn);
     EXPECT_FALSE(maneuver().lblTurning->isHidden());
     EXPECT_EQ(maneuver().lblTurning->text(), QStringLiteral(">"));
-    TurnVessel(large);
-    EXPECT_EQ(large.ActualCourse, 170.0f);
-    EXPECT_FALSE(ManeuverActive);
+    TurnVessel(1);
+    EXPECT_EQ(motion(1).ActualCourse, 170.0f);
+    EXPECT_FALSE(orders(1).turn);
 }
 
 TEST_F(PlotTickTest, ARightTurnThroughNorthBy15DegreeStepsGives005Then010)
 {
     SetTimeFactor(0);
-    VesselMotion m = vessel(0.1, 350, 10);
-    ManeuverActive = true;
-    TurnVessel(m);
-    EXPECT_EQ(m.ActualCourse, 5.0f);
+    turning(0.1, 350, 10);
+    TurnVessel(1);
+    EXPECT_EQ(motion(1).ActualCourse, 5.0f);
     EXPECT_EQ(maneuver().lblCourse->text(), QStringLiteral("005"));
     EXPECT_EQ(maneuver().lblTurning->text(), QStringLiteral(">"));
     EXPECT_FALSE(maneuver().lblTurning->isHidden());
     maneuver().txtTurnRight->setText(QStringLiteral("20"));
-    TurnVessel(m);
-    EXPECT_EQ(m.ActualCourse, 10.0f);
+    TurnVessel(1);
+    EXPECT_EQ(motion(1).ActualCourse, 10.0f);
     EXPECT_EQ(maneuver().lblCourse->text(), QStringLiteral("010"));
     EXPECT_TRUE(maneuver().lblTurning->isHidden());
     EXPECT_EQ(maneuver().txtCourse->text(), QStringLiteral("10"));
     EXPECT_EQ(maneuver().txtTurnLeft->text(), QStringLiteral("0"));
     EXPECT_EQ(maneuver().txtTurnRight->text(), QStringLiteral("0"));
-    EXPECT_FALSE(ManeuverActive);
+    EXPECT_FALSE(orders(1).turn);
 }
 
 TEST_F(PlotTickTest, TurnsArriveWithoutGoingPastTheOrderedCourse)
 {
     SetTimeFactor(0);
     // 356 to 358 with 5-degree steps: there at once, no excursion past north.
-    VesselMotion large = vessel(0.15, 356, 358);
-    ManeuverActive = true;
-    TurnVessel(large);
-    EXPECT_EQ(large.ActualCourse, 358.0f);
+    turning(0.15, 356, 358);
+    TurnVessel(1);
+    EXPECT_EQ(motion(1).ActualCourse, 358.0f);
     // A left turn the same way.
-    VesselMotion left = vessel(0.1, 5, 355);
-    ManeuverActive = true;
-    TurnVessel(left);
-    EXPECT_EQ(left.ActualCourse, 355.0f);
+    turning(0.1, 5, 355);
+    TurnVessel(1);
+    EXPECT_EQ(motion(1).ActualCourse, 355.0f);
     EXPECT_EQ(maneuver().lblTurning->text(), QStringLiteral("<"));
     // Arrival takes the ordered course as ordered.
-    VesselMotion ordered360 = vessel(0.1, 350, 360);
-    ManeuverActive = true;
-    TurnVessel(ordered360);
-    EXPECT_EQ(ordered360.ActualCourse, 360.0f);
+    turning(0.1, 350, 360);
+    TurnVessel(1);
+    EXPECT_EQ(motion(1).ActualCourse, 360.0f);
     // A size of no turn rate keeps its course, rounded, and never arrives.
-    VesselMotion none = vessel(0.0, 10.4f, 20);
-    ManeuverActive = true;
-    TurnVessel(none);
-    EXPECT_EQ(none.ActualCourse, 10.0f);
-    EXPECT_TRUE(ManeuverActive);
+    turning(0.0, 10.4f, 20);
+    TurnVessel(1);
+    EXPECT_EQ(motion(1).ActualCourse, 10.0f);
+    EXPECT_TRUE(orders(1).turn);
 }
 
-TEST_F(PlotTickTest, AnOrderOfSpeedAndCourseAtX1MakesTheTurnWaitForTheNextActivation)
+TEST_F(PlotTickTest, AnOrderOfSpeedAndCourseAtX1CarriesOutBothEachToItsEnd)
 {
     SetTimeFactor(0);
     own().IntendedSpeed = 15;   // 5 kt up: arrives on the first tick
     own().IntendedCourse = 90;
-    TurnActive = true;
-    ManeuverActive = true;
-    tick();
-    EXPECT_EQ(own().ActualSpeed, 15.0f);
-    EXPECT_EQ(own().ActualCourse, 0.0f);
-    EXPECT_FALSE(ManeuverActive);
-    EXPECT_TRUE(TurnActive);
-    tick();
-    EXPECT_EQ(own().ActualCourse, 0.0f);
-    // The manoeuvre window activated again: the turn goes on, 15 degrees a tick.
-    ManeuverActive = true;
-    tick();
-    EXPECT_EQ(own().ActualCourse, 15.0f);
-    EXPECT_TRUE(TurnActive);
-    for (int t = 0; t < 5; ++t)
+    orders(0) = {true, true};
+    const float courses[] = {15, 30, 45, 60, 75, 90, 90};
+    for (int t = 0; t < 7; ++t) {
         tick();
-    EXPECT_EQ(own().ActualCourse, 90.0f);
-    EXPECT_FALSE(TurnActive);
-    EXPECT_FALSE(ManeuverActive);
+        EXPECT_EQ(own().ActualSpeed, 15.0f) << "tick " << t + 1;
+        EXPECT_EQ(own().ActualCourse, courses[t]) << "tick " << t + 1;
+        EXPECT_FALSE(orders(0).speed) << "tick " << t + 1;
+        EXPECT_EQ(orders(0).turn, t < 5) << "tick " << t + 1;
+    }
 }
 
 TEST_F(PlotTickTest, AModerateSeaYawsASmallOwnShipByTheRowsOfColumnZeroInTurn)
@@ -205,7 +193,7 @@ TEST_F(PlotTickTest, AModerateSeaYawsASmallOwnShipByTheRowsOfColumnZeroInTurn)
         EXPECT_EQ(YawStep, rows[t]) << "tick " << t + 1;
     }
     EXPECT_EQ(own().IntendedCourse, 0);
-    EXPECT_FALSE(TurnActive);
+    EXPECT_FALSE(orders(0).turn);
     EXPECT_EQ(radar().lblVesselData->text(), QStringLiteral("Speed = 10.0 kt\r\nCourse = 359 T"));
 }
 
@@ -350,9 +338,9 @@ TEST_F(PlotTickTest, RepeatPutsTheStartStateBackExactly)
     const std::vector<VesselPosition> startPositions(VesselPositions.begin(), VesselPositions.begin() + VesselCount);
     own().IntendedSpeed = 20;
     own().IntendedCourse = 45;
-    TurnActive = true;
-    ManeuverActive = true;
+    orders(0) = {true, true};
     motion(1).IntendedCourse = 300;
+    orders(1).turn = true;
     SeaState = 2;
     for (int t = 0; t < 7; ++t)
         tick();
