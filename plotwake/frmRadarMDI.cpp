@@ -57,13 +57,16 @@ void frmRadarMDI::tmrSim_Timer()
     frmRadar &w = frmRadar::instance();
     ShowVesselLabels(false);
 
-    StepManeuver(OwnVesselIndex);
-    VesselMotion &own = VesselMotions[static_cast<std::size_t>(OwnVesselIndex)];
-    VesselPosition &ownPos = VesselPositions[static_cast<std::size_t>(OwnVesselIndex)];
+    const std::int16_t ownIndex = OwnVesselIndex;
+    // The turn ended on the ordered course: no yaw is left on the heading to give back.
+    if (StepManeuver(ownIndex) && YawTaken.vessel == ownIndex)
+        YawTaken = HeadingYaw{};
+    VesselMotion &own = VesselMotions[static_cast<std::size_t>(ownIndex)];
+    VesselPosition &ownPos = VesselPositions[static_cast<std::size_t>(ownIndex)];
     // A table that did not load yaws nothing.
-    if (YawPeriod >= 1 && YawTable.period() == YawPeriod)
-        if (const std::optional<int> column = YawColumn(SeaState, own.VesselType))
-            ApplyYaw(own, *column, YawStep, YawTable);
+    const bool yawTable = YawPeriod >= 1 && YawTable.period() == YawPeriod;
+    SeaYaw(VesselMotions, ownIndex, yawTable ? YawColumn(SeaState, own.VesselType) : std::nullopt, YawStep, YawTaken,
+           YawTable);
     AdvanceVessel(own, ownPos, HoursPerTick);
 
     w.lblVesselData->setText(QStringLiteral("Speed = ") + platform::formatNumber(own.ActualSpeed, QStringLiteral("##.0"))

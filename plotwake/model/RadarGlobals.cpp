@@ -32,6 +32,7 @@ decltype(RadarState::SeaState) &SeaState = g_state.SeaState;
 decltype(RadarState::YawTable) &YawTable = g_state.YawTable;
 decltype(RadarState::YawPeriod) &YawPeriod = g_state.YawPeriod;
 decltype(RadarState::YawStep) &YawStep = g_state.YawStep;
+decltype(RadarState::YawTaken) &YawTaken = g_state.YawTaken;
 decltype(RadarState::RadarRange) &RadarRange = g_state.RadarRange;
 decltype(RadarState::RangeIndex) &RangeIndex = g_state.RangeIndex;
 decltype(RadarState::EchoWidth) &EchoWidth = g_state.EchoWidth;

@@ -63,6 +63,7 @@ struct RadarState {
     YawValues YawTable;                          // from "Yaw.txt"
     std::int16_t YawPeriod = 0;                  // rows per column of YawTable
     std::int16_t YawStep = 0;                    // row used by the last tick; never reset
+    HeadingYaw YawTaken;                         // the yaw on a heading not yet given back
 
     // --- the scope
     float RadarRange = RangeTableValues[StartRangeIndex];   // nm
@@ -120,6 +121,7 @@ extern std::int16_t &SeaState;
 extern YawValues &YawTable;
 extern std::int16_t &YawPeriod;
 extern std::int16_t &YawStep;
+extern HeadingYaw &YawTaken;
 
 extern float &RadarRange;
 extern std::int16_t &RangeIndex;

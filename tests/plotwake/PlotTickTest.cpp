@@ -207,6 +207,64 @@ TEST_F(PlotTickTest, AHeavySeaYawsAMediumOwnShipByColumnThree)
     }
 }
 
+TEST_F(PlotTickTest, WhenTheSeaCalmsTheHeadingComesBackToTheOrderedCourse)
+{
+    // The fixture's own ship is medium: column 2 (moderate) is 0.25, 0.5, -0.25, -0.5 and
+    // column 3 (heavy) -2, 1, 3, -2 by row; the ticks take rows 1, 2, 3, 0, ...
+    const struct {
+        const char *name;
+        std::vector<std::int16_t> seas;
+        std::vector<float> courses;
+    } cases[] = {
+        {"heavy, cut short by a calm", {2, 2, 0, 0}, {359, 356, 0, 0}},
+        {"heavy, then moderate, then calm", {2, 2, 1, 1, 1, 1, 0}, {359, 356, 0.5f, 0.25f, 359.75f, 0, 0}},
+        {"a whole period of heavy sea", {2, 2, 2, 2, 0}, {359, 356, 358, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(LoadDemo(QStringLiteral("Default.dem")), 0);
+        YawStep = 0;
+        for (std::size_t t = 0; t < c.seas.size(); ++t) {
+            SeaState = c.seas[t];
+            tick();
+            EXPECT_EQ(own().ActualCourse, c.courses[t]) << "tick " << t + 1;
+        }
+        EXPECT_EQ(own().IntendedCourse, 0);
+    }
+}
+
+TEST_F(PlotTickTest, YawIsNotLeftOnAHeadingThatTurnedOrOnAShipNoLongerOwn)
+{
+    // Heavy sea for two ticks (000 less 1, less 3), then a turn to 090, taken at once at x30,
+    // yawed from there (row 3: -2), then calm.
+    SeaState = 2;
+    tick();
+    tick();
+    ASSERT_EQ(own().ActualCourse, 356.0f);
+    responder.onModal([](QWidget &) {
+        frmManeuver &w = frmManeuver::instance();
+        w.txtCourse->setText(QStringLiteral("90"));
+        w.cmdExecute->click();
+    });
+    radar().cmdVessel[0]->click();
+    tick();
+    EXPECT_EQ(own().ActualCourse, 92.0f);
+    SeaState = 0;
+    tick();
+    EXPECT_EQ(own().ActualCourse, 90.0f);
+
+    // Heavy again, and the user jumps aboard B: A steers its own course again.
+    SeaState = 2;
+    tick();   // row 0: -2
+    ASSERT_EQ(motion(0).ActualCourse, 92.0f);
+    radar().optJumpTo->click();
+    radar().cmdVessel[1]->click();
+    ASSERT_EQ(OwnVesselIndex, 1);
+    tick();
+    EXPECT_EQ(motion(0).ActualCourse, 90.0f);
+    EXPECT_EQ(motion(1).ActualCourse, 119.0f);   // B, medium, yaws now: row 1 takes 1 off 120
+}
+
 TEST_F(PlotTickTest, ALargeOwnShipNeverYawsAndACalmSeaNeverReadsTheTable)
 {
     own().VesselType = 0.15;
