@@ -67,6 +67,7 @@ void frmRadarMDI::tmrSim_Timer()
     const bool yawTable = YawPeriod >= 1 && YawTable.period() == YawPeriod;
     SeaYaw(VesselMotions, ownIndex, yawTable ? YawColumn(SeaState, own.VesselType) : std::nullopt, YawStep, YawTaken,
            YawTable);
+    const VesselPosition ownAtLastTick = ownPos;
     AdvanceVessel(own, ownPos, HoursPerTick);
 
     w.lblVesselData->setText(QStringLiteral("Speed = ") + platform::formatNumber(own.ActualSpeed, QStringLiteral("##.0"))
@@ -83,7 +84,7 @@ void frmRadarMDI::tmrSim_Timer()
         w.lblPlotTime->setText(platform::formatTimeOfDay(PlotElapsed));
     }
 
-    RefreshRadarPicture();
+    RefreshRadarPicture(TargetSteps::WhileRunning, ownAtLastTick);
 
     if (PlotOn && TimeSinceLastPlot >= PlotIntervalTable[static_cast<std::size_t>(PlotFrequencyIndex)])
         TimeSinceLastPlot = 0;

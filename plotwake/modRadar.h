@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace platform {
@@ -74,11 +76,14 @@ void DrawRadarScreen(const VesselPosition &ownPosition);
 // a redraw after a load or a change of the view.
 enum class TargetSteps { WhileRunning, Never };
 // Moves the targets (see TargetSteps), places their echoes and labels, makes the plot marks and
-// draws the heading line.
-void RefreshRadarPicture(TargetSteps steps = TargetSteps::WhileRunning);
-// The collision test, echo, label and plot mark of one target. A target closer than 0.01 nm is
+// draws the heading line. The tick gives where the own ship was at the last tick, so that the
+// collision test sees each target's whole track since then.
+void RefreshRadarPicture(TargetSteps steps = TargetSteps::WhileRunning,
+                         const std::optional<VesselPosition> &ownAtLastTick = std::nullopt);
+// The collision test, echo, label and plot mark of one target. A target that came closer than
+// 0.01 nm (the nearest it came since the last tick when given, else its present distance) is
 // announced once (beep, burst, "COLLISION!", the scope painted anew) until it has drawn away.
-void UpdateVesselEcho(std::int16_t index);
+void UpdateVesselEcho(std::int16_t index, std::optional<double> closestSinceLastTick = std::nullopt);
 // Whether the collision message is open; ticks that fall due meanwhile are dropped.
 bool CollisionMessageOpen();
 // Shows or hides the identification letters of the vessels on the scope.

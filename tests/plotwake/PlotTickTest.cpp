@@ -316,6 +316,37 @@ TEST_F(PlotTickTest, EachTickMovesTheVesselsAndAdvancesTheClocksByThreeSecondsTi
     EXPECT_EQ(radar().cboTimeFactor->currentIndex(), 6);
 }
 
+TEST_F(PlotTickTest, ACollisionIsAnnouncedOnTheTickAfterTheTargetPassedThroughTheOwnShip)
+{
+    // The own ship stopped at the origin; B coming south at 12 kn, 0.3 nm a tick at x30.
+    writeProgramFile(QStringLiteral("Meeting.dem"), "Meeting\r\n 2\r\nMEDIUM, 0, 0\r\nSMALL, 180, 12, 0, 1\r\n");
+    const struct {
+        const char *name;
+        VesselPosition start;
+        std::vector<int> announced;   // the ticks that say "COLLISION!"
+    } cases[] = {
+        {"through it half way between two ticks", {0.75, 0}, {3}},
+        {"on it at a tick", {0.9, 0}, {3}},
+        {"0.005 nm off, between two ticks", {0.75, 0.005}, {3}},
+        {"0.02 nm off", {0.75, 0.02}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(LoadDemo(QStringLiteral("Meeting.dem")), 0);
+        position(1) = c.start;
+        int t = 0;
+        std::vector<int> announced;
+        responder.whileMessageShown = [&](const platform::MessageRequest &m) {
+            if (m.text == QStringLiteral("COLLISION!"))
+                announced.push_back(t);
+        };
+        for (t = 1; t <= 6; ++t)
+            tick();
+        EXPECT_EQ(announced, c.announced);
+        responder.clear();
+    }
+}
+
 TEST_F(PlotTickTest, ContinuousPlottingMakesAMarkEveryTickAndResetsTheTimeSinceTheLast)
 {
     for (int t = 1; t <= 3; ++t) {
