@@ -1,11 +1,12 @@
 // The speed and turn steps of the plotting simulator's vessels, with the manoeuvre window's
-// readouts. The steps themselves are the ones
+// readouts, and the own ship's readout on the radar window. The steps themselves are the ones
 // both programs share (common/MotionSteps.h); what this program adds is its readouts, the orders
 // under way that gate each step of each vessel, and on a turn's arrival the ordered course taken
 // exactly as it was ordered.
 #include "plotwake/modRadar.h"
 
 #include "plotwake/PlotManeuver.h"
+#include "plotwake/frmRadar.h"
 
 #include "common/MotionSteps.h"
 #include "common/widgets/frmManeuver.h"
@@ -98,6 +99,18 @@ bool StepManeuver(std::int16_t vessel)
         return false;
     TurnVessel(vessel);
     return !orders->turn;
+}
+
+void ShowVesselData()
+{
+    if (OwnVesselIndex < 0 || OwnVesselIndex >= VesselCount
+        || static_cast<std::size_t>(OwnVesselIndex) >= VesselMotions.size())
+        return;
+    const VesselMotion &own = VesselMotions[static_cast<std::size_t>(OwnVesselIndex)];
+    frmRadar::instance().lblVesselData->setText(
+        QStringLiteral("Speed = ") + platform::formatNumber(own.ActualSpeed, QStringLiteral("##.0"))
+        + QStringLiteral(" kt\r\nCourse = ") + platform::formatNumber(own.ActualCourse, QStringLiteral("000"))
+        + QStringLiteral(" T"));
 }
 
 } // namespace modRadar

@@ -3,7 +3,6 @@
 #include "plotwake/frmRadar.h"
 #include "plotwake/modRadar.h"
 
-#include "platform/Format.h"
 #include "platform/NumberText.h"
 #include "platform/TimeFormat.h"
 
@@ -69,10 +68,7 @@ void frmRadarMDI::tmrSim_Timer()
            YawTable);
     const VesselPosition ownAtLastTick = ownPos;
     AdvanceVessel(own, ownPos, HoursPerTick);
-
-    w.lblVesselData->setText(QStringLiteral("Speed = ") + platform::formatNumber(own.ActualSpeed, QStringLiteral("##.0"))
-                             + QStringLiteral(" kt\r\nCourse = ")
-                             + platform::formatNumber(own.ActualCourse, QStringLiteral("000")) + QStringLiteral(" T"));
+    ShowVesselData();
 
     SimClock += DaysPerTick;
     w.lblTime->setText(platform::formatTimeOfDay(SimClock) + QStringLiteral(" x ")

@@ -106,7 +106,5 @@ void frmRadar::cmdVessel_Click(int index)
     RefreshRadarPicture(TargetSteps::Never);
 
     setVesselButtonColour(index, colour::Blue);
-    lblVesselData->setText(QStringLiteral("Speed = ") + formatNumber(m.ActualSpeed, QStringLiteral("##.0"))
-                           + QStringLiteral(" kt\r\nCourse = ") + formatNumber(m.ActualCourse, QStringLiteral("000"))
-                           + QStringLiteral(" T"));
+    ShowVesselData();
 }

@@ -324,12 +324,8 @@ void frmSetTargets::cmdRun_Click()
         return;
     }
     setStoreEnabled(true);
-    frmRadar::instance().EndPause();
-    mdi.setSimEnabled(true);
     hide();
     TrafficSource = 1;
-    PlotElapsed = 0;
-    frmRadar::instance().lblPlotTime->setText(QStringLiteral("00:00:00"));
 }
 
 void frmSetTargets::cmdSaveDemo_Click()

@@ -348,11 +348,13 @@ TEST_F(SetTargetsTest, RunStartsTheTypedExercise)
 
 TEST_F(SetTargetsTest, StoringRightAfterRunWritesTheRowsAsTypedAndTheDemoLoadsAgain)
 {
-    frmTextViewer::instance().setText(QStringLiteral("Three targets to plot.\r\nWatch C."));
     whileOpen([](frmSetTargets &w) {
         type(w, threeTargets());
         w.cmdRun->click();
     });
+    // The typed exercise has no description of its own until one is written for it.
+    EXPECT_EQ(frmTextViewer::instance().text(), QString());
+    frmTextViewer::instance().setText(QStringLiteral("Three targets to plot.\r\nWatch C."));
     const std::vector<VesselMotion> motions(VesselMotions.begin(), VesselMotions.begin() + VesselCount);
     const std::vector<VesselPosition> positions(VesselPositions.begin(), VesselPositions.begin() + VesselCount);
 
