@@ -1,15 +1,10 @@
 // Demonstrations: loading one into the vessel tables, and the list of them all.
 #include "plotwake/modRadar.h"
 
-#include "plotwake/frmRadar.h"
-#include "plotwake/frmRadarMDI.h"
 #include "plotwake/frmScenarioList.h"
-#include "plotwake/frmTextViewer.h"
-#include "plotwake/frmTrueView.h"
 #include "plotwake/model/DemoFile.h"
 
 #include "common/modShoalmarkCommon.h"
-#include "platform/Colour.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/ProcessEnd.h"
@@ -38,51 +33,24 @@ std::int16_t LoadDemo(const QString &fileName)
     if (!demo)
         return failure;
 
-    frmRadar &radar = frmRadar::instance();
-    frmTrueView &trueView = frmTrueView::instance();
-    OwnVesselIndex = 0;
-    VesselCount = static_cast<std::int16_t>(demo->vessels.size());
-    DimensionVesselTables(VesselCount);
-    for (int i = 0; i <= 5; ++i) {
-        if (radar.lneVessel.isLoaded(i))
-            radar.lneVessel[i]->setVisible(false);
-        if (trueView.lblVessel.isLoaded(i))
-            trueView.lblVessel[i]->hide();
-    }
-    for (int i = 0; i < VesselCount; ++i) {
-        const DemoVessel &v = demo->vessels[static_cast<std::size_t>(i)];
-        VesselMotion &m = VesselMotions[static_cast<std::size_t>(i)];
+    NewExercise exercise;
+    exercise.motions.resize(demo->vessels.size());
+    exercise.positions.resize(demo->vessels.size());
+    for (std::size_t i = 0; i < demo->vessels.size(); ++i) {
+        const DemoVessel &v = demo->vessels[i];
+        VesselMotion &m = exercise.motions[i];
         m.VesselType = v.sizeFactor;
         m.IntendedCourse = v.course;
         m.IntendedSpeed = v.speed;
         m.ActualCourse = m.IntendedCourse;
         m.ActualSpeed = m.IntendedSpeed;
-        if (i == 0)
-            continue;   // the own ship stays at the origin
-        modShoalmarkCommon::VectorEndPoint(VesselPositions[0], VesselPositions[static_cast<std::size_t>(i)],
-                                           v.bearing, v.range);
-        radar.lneVessel[i]->setVisible(true);
-        trueView.lblVessel[i]->show();
+        // The own ship lies at the origin, the targets by bearing and range from it.
+        if (i > 0)
+            modShoalmarkCommon::VectorEndPoint(exercise.positions[0], exercise.positions[i], v.bearing, v.range);
     }
-    trueView.lblVessel[OwnVesselIndex]->show();
-    trueView.lblVessel[OwnVesselIndex]->setForeColour(platform::colour::Red);
-
-    frmTextViewer::instance().setText(demo->description);
-
-    SetStartRange();
-    SaveStartState();
-    if (TrueViewShown)
-        ClearTrueViewTracks();
-    // Drawn without a step: the targets start where the demo puts them, level with the own ship.
-    RefreshRadarPicture(TargetSteps::Never);
-
-    SimClock = 0.5;
-    radar.lblTime->setText(QStringLiteral("12:00:00"));
-    TimeSinceLastPlot = 0;
-    PlotMarkDue = true;
-    PlotElapsed = 0;
-    radar.lblPlotTime->setText(QStringLiteral("00:00:00"));
-    radar.setWindowTitle(demo->title);
+    exercise.description = demo->description;
+    exercise.title = demo->title;
+    StartExercise(exercise);
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
 #include "platform/Format.h"
+#include "platform/WholeNumber.h"
 #include "platform/widgets/OwnerWindow.h"
 
 namespace modRadar {
@@ -30,6 +31,27 @@ int vesselOf(const frmManeuver &w)
     } catch (const platform::RuntimeError &) {
         return -1;
     }
+}
+
+// The speeding and turning signs of the vessel the window opens for: shown while its order still
+// changes its speed or course, whatever another vessel's steps showed before.
+void showStepsUnderWay(frmManeuver &w)
+{
+    const int i = vesselOf(w);
+    const ManeuverUnderWay orders =
+        i >= 0 && static_cast<std::size_t>(i) < ManeuverActive.size() ? ManeuverActive[static_cast<std::size_t>(i)]
+                                                                      : ManeuverUnderWay{};
+    const VesselMotion m = i >= 0 ? VesselMotions[static_cast<std::size_t>(i)] : VesselMotion{};
+    const bool speeding = orders.speed && m.ActualSpeed != m.IntendedSpeed;
+    if (speeding)
+        w.lblSpeeding->setText(m.IntendedSpeed > m.ActualSpeed ? QStringLiteral("^") : QStringLiteral("v"));
+    w.lblSpeeding->setVisible(speeding);
+    const bool turning = orders.turn && m.ActualCourse != static_cast<float>(m.IntendedCourse);
+    if (turning)
+        w.lblTurning->setText(ShortestTurnDirection(platform::toInt16(m.ActualCourse), m.IntendedCourse) > 0
+                                  ? QStringLiteral(">")
+                                  : QStringLiteral("<"));
+    w.lblTurning->setVisible(turning);
 }
 
 void colourEcho(const frmManeuver &w, platform::ColourValue colour)
@@ -59,15 +81,15 @@ public:
                     platform::raiseError(platform::err::SubscriptOutOfRange);
                 VesselMotion &m = VesselMotions[static_cast<std::size_t>(i)];
                 const frmManeuver::Order order = w.ReadOrder(m.IntendedCourse);
+                ManeuverUnderWay &orders = ManeuverActive.at(static_cast<std::size_t>(i));
                 if (order.changeAsked) {
-                    if (i == OwnVesselIndex)
-                        TurnActive = true;
+                    orders.turn = true;
                     // A typed 359.6 orders 0, never 360: the tick steers to courses 0 to 359.
                     if (order.courseOrdered)
                         m.IntendedCourse = static_cast<std::int16_t>(modShoalmarkCommon::wrapDegrees(order.course));
                 }
                 m.IntendedSpeed = order.speed;
-                ManeuverActive = true;
+                orders.speed = true;
                 w.cmdManeuverClose->click();
             });
     }
@@ -99,8 +121,7 @@ public:
     void Form_Activate(frmManeuver &w) override
     {
         colourEcho(w, EchoRed);
-        // The order's steps run again, also when nothing is executed.
-        ManeuverActive = true;
+        showStepsUnderWay(w);
         w.ResetEntry();
         if (w.windowTitle() == QLatin1String("CPA Data")) {
             w.setProperty("HelpContextID", 32062);
@@ -157,6 +178,11 @@ public:
 };
 
 } // namespace
+
+int ManeuverWindowVessel()
+{
+    return frmManeuver::isLoaded() ? vesselOf(frmManeuver::instance()) : -1;
+}
 
 void installPlotManeuver()
 {

@@ -9,4 +9,8 @@ namespace modRadar {
 // Installs them into frmManeuver (again after a test put others in; installing twice is harmless).
 void installPlotManeuver();
 
+// The vessel the manoeuvre window is (or was last) open for, -1 when it names none in the tables.
+// Its readouts and entry boxes belong to that vessel alone.
+int ManeuverWindowVessel();
+
 } // namespace modRadar

@@ -90,7 +90,7 @@ void DrawRadarScreen(const VesselPosition &ownPosition)
     w.VRMForceOn = true;
 }
 
-void RefreshRadarPicture(TargetSteps steps)
+void RefreshRadarPicture(TargetSteps steps, const std::optional<VesselPosition> &ownAtLastTick)
 {
     frmRadar &w = radar();
     SetRadarScale();
@@ -108,14 +108,15 @@ void RefreshRadarPicture(TargetSteps steps)
             w.lblVessel[i]->setPosition(pos.Lon, pos.Lat);
             continue;
         }
+        const VesselPosition before = pos;
         if (stepTargets) {
-            if (m.ActualSpeed != m.IntendedSpeed && ManeuverActive)
-                ChangeVesselSpeed(m);
-            if (m.ActualCourse != static_cast<float>(m.IntendedCourse) && ManeuverActive)
-                TurnVessel(m);
+            StepManeuver(static_cast<std::int16_t>(i));
             AdvanceVessel(m, pos, HoursPerTick);
         }
-        UpdateVesselEcho(static_cast<std::int16_t>(i));
+        std::optional<double> closest;
+        if (ownAtLastTick)
+            closest = ClosestApproachDuringTick(*ownAtLastTick, OwnPosition(), before, pos);
+        UpdateVesselEcho(static_cast<std::int16_t>(i), closest);
     }
     PlotMarkDue = false;
     if (VesselCount < 1)
@@ -147,7 +148,7 @@ bool CollisionMessageOpen()
     return collisionMessageOpen;
 }
 
-void UpdateVesselEcho(std::int16_t index)
+void UpdateVesselEcho(std::int16_t index, std::optional<double> closestSinceLastTick)
 {
     frmRadar &w = radar();
     const auto i = static_cast<std::size_t>(index);
@@ -159,7 +160,9 @@ void UpdateVesselEcho(std::int16_t index)
     const float r = RadarRange;
     if (CollisionFlags.size() <= i)
         CollisionFlags.resize(i + 1, 0);
-    if (d < CollisionDistance) {
+    // A target that passed through the own ship between two ticks collided as surely as one that
+    // lies on it at a tick.
+    if (closestSinceLastTick.value_or(d) < CollisionDistance) {
         // One announcement at a time: a redraw that runs while the message is open leaves the
         // target to the next refresh.
         if (CollisionFlags[i] == 0 && !collisionMessageOpen) {

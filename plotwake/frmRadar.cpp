@@ -472,18 +472,5 @@ void frmRadar::EndPause()
 
 void frmRadar::cmdRepeat_Click()
 {
-    frmRadarMDI &mdi = frmRadarMDI::instance();
-    mdi.setSimEnabled(false);
-    RestoreStartState();
-    DrawRadarScreen(OwnPosition());
-    if (TrueViewShown)
-        ClearTrueViewTracks();
-    RefreshRadarPicture(TargetSteps::Never);
-    SimClock = 0.5;
-    lblTime->setText(QStringLiteral("12:00:00"));
-    TimeSinceLastPlot = 0;
-    PlotElapsed = 0;
-    lblPlotTime->setText(QStringLiteral("00:00:00"));
-    // A repeat during a pause stays paused until Resume.
-    mdi.setSimEnabled(lblPaused->isHidden());
+    RepeatExercise();
 }

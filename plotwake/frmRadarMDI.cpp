@@ -3,7 +3,6 @@
 #include "plotwake/frmRadar.h"
 #include "plotwake/modRadar.h"
 
-#include "platform/Format.h"
 #include "platform/NumberText.h"
 #include "platform/TimeFormat.h"
 
@@ -57,24 +56,19 @@ void frmRadarMDI::tmrSim_Timer()
     frmRadar &w = frmRadar::instance();
     ShowVesselLabels(false);
 
-    VesselMotion &own = VesselMotions[static_cast<std::size_t>(OwnVesselIndex)];
-    VesselPosition &ownPos = VesselPositions[static_cast<std::size_t>(OwnVesselIndex)];
-    if (own.ActualSpeed != own.IntendedSpeed && ManeuverActive)
-        ChangeVesselSpeed(own);
-    if (own.ActualCourse != static_cast<float>(own.IntendedCourse) && TurnActive && ManeuverActive) {
-        TurnVessel(own);
-        if (own.ActualCourse == static_cast<float>(own.IntendedCourse))
-            TurnActive = false;
-    }
+    const std::int16_t ownIndex = OwnVesselIndex;
+    // The turn ended on the ordered course: no yaw is left on the heading to give back.
+    if (StepManeuver(ownIndex) && YawTaken.vessel == ownIndex)
+        YawTaken = HeadingYaw{};
+    VesselMotion &own = VesselMotions[static_cast<std::size_t>(ownIndex)];
+    VesselPosition &ownPos = VesselPositions[static_cast<std::size_t>(ownIndex)];
     // A table that did not load yaws nothing.
-    if (YawPeriod >= 1 && YawTable.period() == YawPeriod)
-        if (const std::optional<int> column = YawColumn(SeaState, own.VesselType))
-            ApplyYaw(own, *column, YawStep, YawTable);
+    const bool yawTable = YawPeriod >= 1 && YawTable.period() == YawPeriod;
+    SeaYaw(VesselMotions, ownIndex, yawTable ? YawColumn(SeaState, own.VesselType) : std::nullopt, YawStep, YawTaken,
+           YawTable);
+    const VesselPosition ownAtLastTick = ownPos;
     AdvanceVessel(own, ownPos, HoursPerTick);
-
-    w.lblVesselData->setText(QStringLiteral("Speed = ") + platform::formatNumber(own.ActualSpeed, QStringLiteral("##.0"))
-                             + QStringLiteral(" kt\r\nCourse = ")
-                             + platform::formatNumber(own.ActualCourse, QStringLiteral("000")) + QStringLiteral(" T"));
+    ShowVesselData();
 
     SimClock += DaysPerTick;
     w.lblTime->setText(platform::formatTimeOfDay(SimClock) + QStringLiteral(" x ")
@@ -86,7 +80,7 @@ void frmRadarMDI::tmrSim_Timer()
         w.lblPlotTime->setText(platform::formatTimeOfDay(PlotElapsed));
     }
 
-    RefreshRadarPicture();
+    RefreshRadarPicture(TargetSteps::WhileRunning, ownAtLastTick);
 
     if (PlotOn && TimeSinceLastPlot >= PlotIntervalTable[static_cast<std::size_t>(PlotFrequencyIndex)])
         TimeSinceLastPlot = 0;

@@ -107,7 +107,5 @@ void frmRadar::cmdVessel_Click(int index)
     RefreshRadarPicture(TargetSteps::Never);
 
     setVesselButtonColour(index, colour::Blue);
-    lblVesselData->setText(QStringLiteral("Speed = ") + formatNumber(m.ActualSpeed, QStringLiteral("##.0"))
-                           + QStringLiteral(" kt\r\nCourse = ") + modShoalmarkCommon::AngleText(m.ActualCourse)
-                           + QStringLiteral(" T"));
+    ShowVesselData();
 }

@@ -42,8 +42,6 @@ void frmRandom::cmdRun_Click()
     const std::int16_t level = optEasy->isChecked() ? 1 : optModerate->isChecked() ? 2 : 3;
     SetupRandomTargets(level);
     hide();
-    PlotElapsed = 0;
-    frmRadar::instance().lblPlotTime->setText(QStringLiteral("00:00:00"));
     TrafficSource = 2;
 }
 

@@ -106,21 +106,17 @@ void frmScenarioList::Form_Load()
 void frmScenarioList::cmdOK_Click()
 {
     const QListWidgetItem *item = lstScenarios->currentItem();
-    LoadDemo(DemoListFileName(item ? item->text() : QString()));
-
-    frmRadarMDI &mdi = frmRadarMDI::instance();
-    mdi.mnuRange[RangeIndex]->setChecked(false);
-    RangeIndex = StartRangeIndex;
-    mdi.mnuRange[RangeIndex]->setChecked(true);
-    RadarRange = RangeTable[StartRangeIndex];
-    SetRange(RangeTable[StartRangeIndex]);
-    UpdateVesselMenus();
-    const VesselPosition own = OwnPosition();
-    CursorX = own.Lon;
-    CursorY = own.Lat;
-    PositionCursorLines();
-    frmRadar::instance().EndPause();
-    mdi.setSimEnabled(true);
+    // A demo that loads runs from its start on the start range.
+    if (LoadDemo(DemoListFileName(item ? item->text() : QString())) != 0) {
+        // One that fails leaves the exercise that ran, on the start range and running.
+        SetStartRange();
+        const VesselPosition own = OwnPosition();
+        CursorX = own.Lon;
+        CursorY = own.Lat;
+        PositionCursorLines();
+        frmRadar::instance().EndPause();
+        frmRadarMDI::instance().setSimEnabled(true);
+    }
     hide();
     TrafficSource = 0;
 }

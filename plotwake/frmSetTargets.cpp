@@ -323,20 +323,14 @@ void frmSetTargets::cmdRun_Click()
     mdi.setSimEnabled(false);
     bool valid = false;
     ValidateTargets(valid);
-    if (!valid)
-        return;
-    if (LoadOwnTargets() != 0) {
-        // The running exercise goes on as it was, paused or not.
+    // Refused entries or a build that fails: the running exercise goes on as it was, paused or not.
+    if (!valid || LoadOwnTargets() != 0) {
         mdi.setSimEnabled(frmRadar::instance().lblPaused->isHidden());
         return;
     }
     setStoreEnabled(true);
-    frmRadar::instance().EndPause();
-    mdi.setSimEnabled(true);
     hide();
     TrafficSource = 1;
-    PlotElapsed = 0;
-    frmRadar::instance().lblPlotTime->setText(QStringLiteral("00:00:00"));
 }
 
 void frmSetTargets::cmdSaveDemo_Click()

@@ -1,8 +1,8 @@
 #pragma once
 // The plotting simulator's procedures: start-up, the time factor, the yaw table, the motion
-// steps that write the manoeuvre window's readouts, the start state, the demonstrations, and
-// the radar picture. The global state is in plotwake/model/RadarGlobals.h, the steps without
-// readouts in plotwake/model/PlotMotion.h.
+// steps that write the manoeuvre window's readouts, the start state, the demonstrations, the
+// start of an exercise, and the radar picture. The global state is in
+// plotwake/model/RadarGlobals.h, the steps without readouts in plotwake/model/PlotMotion.h.
 
 #include "plotwake/model/PlotMotion.h"
 #include "plotwake/model/RadarGlobals.h"
@@ -12,6 +12,9 @@
 
 #include <QPointer>
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -35,10 +38,18 @@ void LoadYawTable();
 // time-factor menu and list.
 void SetTimeFactor(std::int16_t index);
 
-// One speed step and one turn step of a vessel toward its ordered speed and course, with the
-// manoeuvre window's readouts; either clears ManeuverActive when it arrives.
-void ChangeVesselSpeed(VesselMotion &motion);
-void TurnVessel(VesselMotion &motion);
+// One speed step and one turn step of a vessel of the tables toward its ordered speed and
+// course. Each ends that vessel's order of its own kind when it arrives (or finds nothing left
+// to do) and touches no other; the manoeuvre window's readouts are written only while the window
+// is the vessel's.
+void ChangeVesselSpeed(std::int16_t vessel);
+void TurnVessel(std::int16_t vessel);
+// A vessel's steps of one tick: the speed step while its speed order is under way, then the turn
+// step while its course order is. True when the course order ended on this tick: the vessel then
+// steers its ordered course.
+bool StepManeuver(std::int16_t vessel);
+// The own ship's speed and course on the radar window.
+void ShowVesselData();
 
 // The start state of the exercise: taken by each exercise source, put back by Repeat.
 void SaveStartState();
@@ -50,6 +61,28 @@ void OpenHelp(const QString &file, const QString &topic = QString());
 
 // Loads "Default.dem" and runs it at x30 with plotting on.
 void RunDefaultDemo();
+
+// --- starting an exercise (ExerciseStart.cpp)
+// The range a start puts on the scope: the 12 nm start range, or the range in use (random traffic
+// and Repeat keep it).
+enum class StartRange { Start, InUse };
+// A new exercise: its vessels where they start, the own ship first (one to six), and how its
+// source starts it.
+struct NewExercise {
+    std::vector<VesselMotion> motions;
+    std::vector<VesselPosition> positions;
+    StartRange range = StartRange::Start;
+    QString description;              // a demonstration's; empty for typed-in and random traffic
+    std::optional<QString> title;     // the radar window's caption: a demonstration's title
+};
+// Puts a new exercise into the tables and runs it from 12:00:00, a pause ended: the own ship at
+// index 0, no order under way, the start state taken, the echo lines and true-view letters of the
+// vessels in use and no identification letters, the range, the cursor on the own ship, the true
+// view's tracks cleared, the picture drawn, the clocks and readouts of the new exercise.
+void StartExercise(const NewExercise &exercise);
+// Starts the exercise that runs again from its start state on the range in use, the same way; a
+// pause stays a pause.
+void RepeatExercise();
 
 // Loads a demonstration from the program folder: 0 once it is running from 12:00:00, else the
 // number of the error that stopped it, after its message (exclamation icon, title
@@ -68,11 +101,14 @@ void DrawRadarScreen(const VesselPosition &ownPosition);
 // a redraw after a load or a change of the view.
 enum class TargetSteps { WhileRunning, Never };
 // Moves the targets (see TargetSteps), places their echoes and labels, makes the plot marks and
-// draws the heading line.
-void RefreshRadarPicture(TargetSteps steps = TargetSteps::WhileRunning);
-// The collision test, echo, label and plot mark of one target. A target closer than 0.01 nm is
+// draws the heading line. The tick gives where the own ship was at the last tick, so that the
+// collision test sees each target's whole track since then.
+void RefreshRadarPicture(TargetSteps steps = TargetSteps::WhileRunning,
+                         const std::optional<VesselPosition> &ownAtLastTick = std::nullopt);
+// The collision test, echo, label and plot mark of one target. A target that came closer than
+// 0.01 nm (the nearest it came since the last tick when given, else its present distance) is
 // announced once (beep, burst, "COLLISION!", the scope painted anew) until it has drawn away.
-void UpdateVesselEcho(std::int16_t index);
+void UpdateVesselEcho(std::int16_t index, std::optional<double> closestSinceLastTick = std::nullopt);
 // Whether the collision message is open; ticks that fall due meanwhile are dropped.
 bool CollisionMessageOpen();
 // Shows or hides the identification letters of the vessels on the scope.

@@ -11,6 +11,7 @@ decltype(RadarState::VesselPositions) &VesselPositions = g_state.VesselPositions
 decltype(RadarState::StartMotions) &StartMotions = g_state.StartMotions;
 decltype(RadarState::StartPositions) &StartPositions = g_state.StartPositions;
 decltype(RadarState::CollisionFlags) &CollisionFlags = g_state.CollisionFlags;
+decltype(RadarState::ManeuverActive) &ManeuverActive = g_state.ManeuverActive;
 decltype(RadarState::VesselCount) &VesselCount = g_state.VesselCount;
 decltype(RadarState::OwnVesselIndex) &OwnVesselIndex = g_state.OwnVesselIndex;
 decltype(RadarState::RangeTable) &RangeTable = g_state.RangeTable;
@@ -27,12 +28,11 @@ decltype(RadarState::PlotFrequencyIndex) &PlotFrequencyIndex = g_state.PlotFrequ
 decltype(RadarState::TimeSinceLastPlot) &TimeSinceLastPlot = g_state.TimeSinceLastPlot;
 decltype(RadarState::PlotElapsed) &PlotElapsed = g_state.PlotElapsed;
 decltype(RadarState::PlotMarkDue) &PlotMarkDue = g_state.PlotMarkDue;
-decltype(RadarState::ManeuverActive) &ManeuverActive = g_state.ManeuverActive;
-decltype(RadarState::TurnActive) &TurnActive = g_state.TurnActive;
 decltype(RadarState::SeaState) &SeaState = g_state.SeaState;
 decltype(RadarState::YawTable) &YawTable = g_state.YawTable;
 decltype(RadarState::YawPeriod) &YawPeriod = g_state.YawPeriod;
 decltype(RadarState::YawStep) &YawStep = g_state.YawStep;
+decltype(RadarState::YawTaken) &YawTaken = g_state.YawTaken;
 decltype(RadarState::RadarRange) &RadarRange = g_state.RadarRange;
 decltype(RadarState::RangeIndex) &RangeIndex = g_state.RangeIndex;
 decltype(RadarState::EchoWidth) &EchoWidth = g_state.EchoWidth;
@@ -64,6 +64,7 @@ void DimensionVesselTables(std::int16_t count)
     VesselMotions.assign(n, VesselMotion{});
     VesselPositions.assign(n, VesselPosition{});
     CollisionFlags.assign(n, 0);
+    ManeuverActive.assign(n, ManeuverUnderWay{});
 }
 
 } // namespace modRadar

@@ -20,6 +20,13 @@
 
 namespace modRadar {
 
+// What the orders of the manoeuvre window have left to do for one vessel: its speed step and its
+// turn step each run until they arrive, whatever the other step or another vessel does.
+struct ManeuverUnderWay {
+    bool speed = false;
+    bool turn = false;
+};
+
 struct RadarState {
     // --- the vessel tables: elements 0 to VesselCount (the last one a spare)
     std::vector<VesselMotion> VesselMotions;
@@ -27,6 +34,7 @@ struct RadarState {
     std::vector<VesselMotion> StartMotions;      // taken when an exercise starts
     std::vector<VesselPosition> StartPositions;
     std::vector<std::int16_t> CollisionFlags;    // per target: its collision was announced
+    std::vector<ManeuverUnderWay> ManeuverActive;   // per vessel: the steps its orders still need
     std::int16_t VesselCount = 0;                // own ship included, at most 6
     std::int16_t OwnVesselIndex = 0;
 
@@ -51,12 +59,11 @@ struct RadarState {
     bool PlotMarkDue = false;                    // a plot mark at the next refresh, whatever the interval
 
     // --- manoeuvres and the sea
-    bool ManeuverActive = false;                 // an ordered manoeuvre is being carried out
-    bool TurnActive = false;                     // the own ship turns to an ordered course
     std::int16_t SeaState = 0;                   // 0 calm, 1 moderate, 2 heavy
     YawValues YawTable;                          // from "Yaw.txt"
     std::int16_t YawPeriod = 0;                  // rows per column of YawTable
     std::int16_t YawStep = 0;                    // row used by the last tick; never reset
+    HeadingYaw YawTaken;                         // the yaw on a heading not yet given back
 
     // --- the scope
     float RadarRange = RangeTableValues[StartRangeIndex];   // nm
@@ -89,6 +96,7 @@ extern std::vector<VesselPosition> &VesselPositions;
 extern std::vector<VesselMotion> &StartMotions;
 extern std::vector<VesselPosition> &StartPositions;
 extern std::vector<std::int16_t> &CollisionFlags;
+extern std::vector<ManeuverUnderWay> &ManeuverActive;
 extern std::int16_t &VesselCount;
 extern std::int16_t &OwnVesselIndex;
 
@@ -109,12 +117,11 @@ extern double &TimeSinceLastPlot;
 extern double &PlotElapsed;
 extern bool &PlotMarkDue;
 
-extern bool &ManeuverActive;
-extern bool &TurnActive;
 extern std::int16_t &SeaState;
 extern YawValues &YawTable;
 extern std::int16_t &YawPeriod;
 extern std::int16_t &YawStep;
+extern HeadingYaw &YawTaken;
 
 extern float &RadarRange;
 extern std::int16_t &RangeIndex;
@@ -141,7 +148,7 @@ extern std::int16_t &TrafficSource;
 void resetGlobals();
 
 // Re-creates the tables for a number of vessels: elements 0 to count (one spare), every field
-// zero; the start copies are left as they were.
+// zero, no order under way; the start copies are left as they were.
 void DimensionVesselTables(std::int16_t count);
 
 } // namespace modRadar

@@ -98,20 +98,51 @@ std::optional<int> YawColumn(std::int16_t seaState, double vesselType)
     return seaState == 1 ? 2 : 3;
 }
 
-void ApplyYaw(VesselMotion &motion, int column, std::int16_t &yawStep, const YawValues &table)
+namespace {
+
+float wrapCourse(float course)
 {
-    if (table.empty())
-        return;
-    int step = yawStep + 1;
-    while (step >= table.period())
-        step -= table.period();
-    yawStep = static_cast<std::int16_t>(step);
-    float course = motion.ActualCourse - table.at(step, column);
     if (course < 0.0f)
         course += 360.0f;
     if (course >= 360.0f)
         course -= 360.0f;
-    motion.ActualCourse = course;
+    return course;
+}
+
+} // namespace
+
+float ApplyYaw(VesselMotion &motion, int column, std::int16_t &yawStep, const YawValues &table)
+{
+    if (table.empty())
+        return 0.0f;
+    int step = yawStep + 1;
+    while (step >= table.period())
+        step -= table.period();
+    yawStep = static_cast<std::int16_t>(step);
+    const float yaw = table.at(step, column);
+    motion.ActualCourse = wrapCourse(motion.ActualCourse - yaw);
+    return yaw;
+}
+
+void SeaYaw(std::vector<VesselMotion> &motions, int own, std::optional<int> column, std::int16_t &yawStep,
+            HeadingYaw &taken, const YawValues &table)
+{
+    // -1: no yaw on this tick.
+    const int yawColumn = table.empty() ? -1 : column.value_or(-1);
+    if (taken.vessel >= 0 && (taken.vessel != own || yawColumn != taken.column)) {
+        // A vessel no longer in the tables has nothing to give back to.
+        if (static_cast<std::size_t>(taken.vessel) < motions.size()) {
+            VesselMotion &m = motions[static_cast<std::size_t>(taken.vessel)];
+            m.ActualCourse = wrapCourse(m.ActualCourse + taken.degrees);
+        }
+        taken = HeadingYaw{};
+    }
+    if (yawColumn < 0 || own < 0 || static_cast<std::size_t>(own) >= motions.size())
+        return;
+    const float yaw = ApplyYaw(motions[static_cast<std::size_t>(own)], yawColumn, yawStep, table);
+    taken.vessel = own;
+    taken.column = yawColumn;
+    taken.degrees += yaw;
 }
 
 } // namespace modRadar

@@ -48,6 +48,25 @@ std::optional<int> YawColumn(std::int16_t seaState, double vesselType);
 // One tick's yaw: the next row (yawStep + 1, wrapped into the period) of the column taken off
 // the actual course in single precision, then the course brought back into 0..<360 by one
 // correction each way. The ordered course is never touched. An empty table yaws nothing.
-void ApplyYaw(VesselMotion &motion, int column, std::int16_t &yawStep, const YawValues &table);
+// Returns the degrees taken off (0 for an empty table).
+float ApplyYaw(VesselMotion &motion, int column, std::int16_t &yawStep, const YawValues &table);
+
+// The yaw a sea has taken off a vessel's heading and not yet given back: the degrees, the vessel
+// (-1: none) and the table column they came from. A whole period of a column takes off nothing
+// in all, so the heading wanders about the course it steers; cut short, the rows taken so far
+// would stay on the heading for good unless they are given back.
+struct HeadingYaw {
+    float degrees = 0.0f;
+    int vessel = -1;
+    int column = -1;
+};
+
+// One tick of the sea on the own ship's heading (`own`, an index of `motions`; `column` as
+// YawColumn gives it, none for a calm sea or a ship that does not yaw). The yaw left on a heading
+// by another column, or on a vessel that is no longer the own ship or no longer yaws, is given
+// back first: that heading is again on the course it steers. Then the column's next row is
+// taken off the own ship and kept in `taken`.
+void SeaYaw(std::vector<VesselMotion> &motions, int own, std::optional<int> column, std::int16_t &yawStep,
+            HeadingYaw &taken, const YawValues &table);
 
 } // namespace modRadar

@@ -434,6 +434,21 @@ INSTANTIATE_TEST_SUITE_P(Demos, ShippedCPATest, ::testing::ValuesIn(ShippedCPAs)
                              return name + "_" + std::string(1, char('A' + info.param.target));
                          });
 
+TEST_F(ShippedDemoTest, TheCollisionCourseDemoAnnouncesItsCollisionAtEveryTimeFactor)
+{
+    for (std::int16_t factor : {0, 2, 4, 5, 6}) {
+        SCOPED_TRACE(TimeFactorTable[static_cast<std::size_t>(factor)]);
+        ASSERT_EQ(LoadDemo(QStringLiteral("CollisionCourse.dem")), 0);
+        SetTimeFactor(factor);
+        mdi().setSimEnabled(true);
+        responder.clear();
+        // An hour: the CPA falls about 31 minutes after the start.
+        while (SimClock < 0.5 + 1.0 / 24)
+            tick();
+        EXPECT_EQ(responder.messageTexts(), QStringList{QStringLiteral("COLLISION!")});
+    }
+}
+
 // A demo run from the list during a pause runs, and the window no longer says it is paused.
 TEST_F(DemoLoadTest, RunDuringAPauseEndsThePause)
 {

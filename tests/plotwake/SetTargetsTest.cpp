@@ -195,7 +195,7 @@ TEST_F(SetTargetsTest, TheNumberOfTargetsBox)
     }
 }
 
-TEST_F(SetTargetsTest, RunRefusesABoxOutOfBoundsAndLeavesTheTimerOff)
+TEST_F(SetTargetsTest, RunRefusesABoxOutOfBoundsAndCancelLeavesTheExerciseRunning)
 {
     struct Edit {
         int row;
@@ -241,12 +241,33 @@ TEST_F(SetTargetsTest, RunRefusesABoxOutOfBoundsAndLeavesTheTimerOff)
         ASSERT_EQ(responder.messages().size(), 1u);
         EXPECT_EQ(responder.lastMessage().text, QString::fromLatin1(e.message));
         EXPECT_EQ(responder.lastMessage().icon, MsgIcon::None);
-        // The check failed during Run: the timer stays off, and Cancel does not start it.
-        EXPECT_FALSE(mdi().simEnabled());
+        // The check failed during Run: the exercise that ran runs on.
+        EXPECT_TRUE(mdi().simEnabled());
+        EXPECT_EQ(radar().cmdPause->text(), QStringLiteral("Pause"));
         EXPECT_EQ(VesselCount, 3);
         EXPECT_EQ(TrafficSource, 0);
         EXPECT_EQ(radar().cboSetTraffic->currentIndex(), 0);
     }
+}
+
+TEST_F(SetTargetsTest, ARefusedRunDuringAPauseLeavesThePause)
+{
+    radar().cmdPause->click();
+    const double clockBefore = SimClock;
+    whileOpen([](frmSetTargets &w) {
+        w.txtHeading[0]->setText(QStringLiteral("400"));
+        w.cmdRun->click();
+        w.cmdCancel->click();
+    });
+    ASSERT_EQ(responder.messageTexts(), QStringList{QStringLiteral("Invalid heading")});
+    EXPECT_FALSE(mdi().simEnabled());
+    EXPECT_TRUE(radar().lblPaused->isVisibleTo(&radar()));
+    EXPECT_EQ(radar().cmdPause->text(), QStringLiteral("Resume"));
+    // Resume runs it on from where it stood.
+    radar().cmdPause->click();
+    EXPECT_TRUE(mdi().simEnabled());
+    tick();
+    EXPECT_EQ(SimClock, clockBefore + DaysPerTick);
 }
 
 TEST_F(SetTargetsTest, AnEmptyHeadingPassesTheCheckButStopsTheBuild)
@@ -330,11 +351,13 @@ TEST_F(SetTargetsTest, RunStartsTheTypedExercise)
 
 TEST_F(SetTargetsTest, StoringRightAfterRunWritesTheRowsAsTypedAndTheDemoLoadsAgain)
 {
-    frmTextViewer::instance().setText(QStringLiteral("Three targets to plot.\r\nWatch C."));
     whileOpen([](frmSetTargets &w) {
         type(w, threeTargets());
         w.cmdRun->click();
     });
+    // The typed exercise has no description of its own until one is written for it.
+    EXPECT_EQ(frmTextViewer::instance().text(), QString());
+    frmTextViewer::instance().setText(QStringLiteral("Three targets to plot.\r\nWatch C."));
     const std::vector<VesselMotion> motions(VesselMotions.begin(), VesselMotions.begin() + VesselCount);
     const std::vector<VesselPosition> positions(VesselPositions.begin(), VesselPositions.begin() + VesselCount);
 

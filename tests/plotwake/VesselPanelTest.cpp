@@ -23,6 +23,9 @@ using platform::MsgIcon;
 
 namespace {
 
+// The own ship medium, 045 at 10 kn; B medium, 270 at 12 kn, 5 nm on 090.
+const char *const OrdersDem = "Orders\r\n 2\r\nMEDIUM, 45, 10\r\nMEDIUM, 270, 12, 90, 5\r\nTwo vessels.\r\n";
+
 constexpr platform::ColourValue Red = 255;
 constexpr platform::ColourValue Green = 65280;
 constexpr platform::ColourValue Blue = 0xFF0000;
@@ -56,6 +59,27 @@ protected:
             w.cmdKeyPad[*k == '.' ? 10u : static_cast<std::size_t>(*k - '0')]->click();
     }
 
+    // Orders a vessel a course and a speed through its window, as the user does.
+    void order(int vessel, const char *course, const char *speed)
+    {
+        pressVessel(vessel, [=](frmManeuver &w) {
+            w.cmdTurnToCourse->click();
+            keypad(w, course);
+            w.cmdSpeed->click();
+            keypad(w, speed);
+            w.cmdExecute->click();
+        });
+        ASSERT_TRUE(responder.messages().empty()) << responder.messageTexts().join(" | ").toStdString();
+    }
+
+    // The two vessels of OrdersDem at x1.
+    void loadOrders()
+    {
+        writeProgramFile(QStringLiteral("Orders.dem"), OrdersDem);
+        ASSERT_EQ(LoadDemo(QStringLiteral("Orders.dem")), 0);
+        SetTimeFactor(0);
+    }
+
     static platform::ColourValue buttonColour(int i)
     {
         const QColor c = radar().cmdVessel[i]->palette().color(QPalette::ButtonText);
@@ -71,10 +95,9 @@ TEST_F(VesselPanelTest, ManoeuvreWindowShowsTheOrderedCourseAndTheActualSpeed)
     motion(1).ActualCourse = 100.4f;
     motion(1).ActualSpeed = 12.25f;
     motion(2).VesselType = 0.07;   // of no known size
-    ManeuverActive = false;
     struct Seen {
         QString title, index, vessel, course, txtCourse, speed, txtSpeed, type;
-        bool maneuverPanel = false, maneuverActive = false;
+        bool maneuverPanel = false, underWay = true;
         platform::ColourValue echo = 0;
         QVariant help;
         QWidget *focus = nullptr;
@@ -91,7 +114,8 @@ TEST_F(VesselPanelTest, ManoeuvreWindowShowsTheOrderedCourseAndTheActualSpeed)
             s.txtSpeed = w.txtSpeed->text();
             s.type = w.lblType->text();
             s.maneuverPanel = w.maneuverPanelInFront();
-            s.maneuverActive = ManeuverActive;
+            const ManeuverUnderWay orders = ManeuverActive[static_cast<std::size_t>(index)];
+            s.underWay = orders.speed || orders.turn;
             s.echo = radar().lneVessel[index]->borderColour();
             s.help = w.property("HelpContextID");
             s.focus = w.focusWidget();
@@ -110,8 +134,8 @@ TEST_F(VesselPanelTest, ManoeuvreWindowShowsTheOrderedCourseAndTheActualSpeed)
     EXPECT_EQ(b.speed, QStringLiteral("12.3"));
     EXPECT_EQ(b.txtSpeed, QStringLiteral("12.3"));
     EXPECT_EQ(b.type, QStringLiteral("Type: Medium"));
-    // Opening the window alone lets the manoeuvre steps run again.
-    EXPECT_TRUE(b.maneuverActive);
+    // Opening the window orders nothing.
+    EXPECT_FALSE(b.underWay);
     EXPECT_EQ(b.echo, Red);
     EXPECT_EQ(b.help.toInt(), 32061);
     EXPECT_EQ(b.focus, maneuver().cmdManeuverClose);
@@ -142,18 +166,16 @@ TEST_F(VesselPanelTest, TurnsByTheTurnBoxesAcrossNorth)
         bool right;
         const char *by;
         std::int16_t ordered;
-        bool turnActive;
     } cases[] = {
-        {"right 30 from 350", 1, 350, true, "30", 20, false},
-        {"left 30 from 010", 1, 10, false, "30", 340, false},
-        {"right 179 from 359", 2, 359, true, "179", 178, false},
-        {"own ship left 45 from 020", 0, 20, false, "45", 335, true},
+        {"right 30 from 350", 1, 350, true, "30", 20},
+        {"left 30 from 010", 1, 10, false, "30", 340},
+        {"right 179 from 359", 2, 359, true, "179", 178},
+        {"own ship left 45 from 020", 0, 20, false, "45", 335},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         motion(c.vessel).IntendedCourse = c.from;
-        ManeuverActive = false;
-        TurnActive = false;
+        ManeuverActive.assign(ManeuverActive.size(), ManeuverUnderWay{});
         QString courseShown;
         pressVessel(c.vessel, [&](frmManeuver &w) {
             (c.right ? w.cmdTurnRight : w.cmdTurnLeft)->click();
@@ -164,8 +186,11 @@ TEST_F(VesselPanelTest, TurnsByTheTurnBoxesAcrossNorth)
         EXPECT_TRUE(responder.messages().empty()) << responder.messageTexts().join(" | ").toStdString();
         EXPECT_EQ(courseShown, platform::formatNumber(c.from, QStringLiteral("000")));
         EXPECT_EQ(motion(c.vessel).IntendedCourse, c.ordered);
-        EXPECT_TRUE(ManeuverActive);
-        EXPECT_EQ(TurnActive, c.turnActive);
+        // The order is the vessel's alone: its speed and its turn.
+        for (int i = 0; i < VesselCount; ++i) {
+            EXPECT_EQ(ManeuverActive[static_cast<std::size_t>(i)].speed, i == c.vessel) << i;
+            EXPECT_EQ(ManeuverActive[static_cast<std::size_t>(i)].turn, i == c.vessel) << i;
+        }
         EXPECT_FALSE(maneuver().isVisible());
         EXPECT_EQ(radar().lneVessel[c.vessel]->borderColour(), Green);
     }
@@ -184,7 +209,8 @@ TEST_F(VesselPanelTest, ATypedCourseOf359Point6IsOrderedAsNorthAndTheSpeedAlways
     EXPECT_TRUE(responder.messages().empty());
     EXPECT_EQ(motion(1).IntendedCourse, 0);
     EXPECT_FLOAT_EQ(motion(1).IntendedSpeed, 7.5f);
-    EXPECT_FALSE(TurnActive);   // a target's turn is not the own ship's
+    EXPECT_TRUE(ManeuverActive[1].turn);
+    EXPECT_FALSE(ManeuverActive[0].turn);   // a target's turn is not the own ship's
 
     // Nothing changed but the speed: it is ordered, the course stays.
     pressVessel(1, [](frmManeuver &w) {
@@ -246,13 +272,97 @@ TEST_F(VesselPanelTest, TheTickCarriesOutTheOwnShipsOrder)
         keypad(w, "90");
         w.cmdExecute->click();
     });
-    ASSERT_TRUE(TurnActive);
+    ASSERT_TRUE(ManeuverActive[0].turn);
     // Medium at x30: 450 degrees a tick, the course is taken at once.
     tick();
     EXPECT_EQ(motion(0).ActualCourse, 90.0f);
-    EXPECT_FALSE(TurnActive);
-    EXPECT_FALSE(ManeuverActive);
+    EXPECT_FALSE(ManeuverActive[0].turn);
+    EXPECT_FALSE(ManeuverActive[0].speed);
     EXPECT_TRUE(radar().lblVesselData->text().endsWith(QStringLiteral("Course = 090 T")));
+}
+
+TEST_F(VesselPanelTest, AnOrderOfCourseAndSpeedTogetherIsCarriedOutToTheEnd)
+{
+    loadOrders();
+    order(0, "90", "15");
+    // Medium at x1: 15 degrees a tick; the speed is there on the first.
+    const float courses[] = {60, 75, 90, 90};
+    for (int t = 0; t < 4; ++t) {
+        tick();
+        EXPECT_EQ(motion(0).ActualSpeed, 15.0f) << "tick " << t + 1;
+        EXPECT_EQ(motion(0).ActualCourse, courses[t]) << "tick " << t + 1;
+    }
+    EXPECT_TRUE(radar().lblVesselData->text().endsWith(QStringLiteral("Course = 090 T")));
+}
+
+TEST_F(VesselPanelTest, OneVesselsArrivalLeavesTheOtherVesselsOrderUnderWay)
+{
+    const struct {
+        const char *name;
+        int turning;           // ordered a new course, first
+        const char *course;
+        int speeding;          // then ordered 5 kn more, there on the first tick
+        const char *speed;
+        float from, to;        // the turning vessel's courses
+    } cases[] = {
+        {"the own ship's speed, a target's turn", 1, "300", 0, "15", 270, 300},
+        {"a target's speed, the own ship's turn", 0, "90", 1, "17", 45, 90},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        loadOrders();
+        order(c.turning, c.course, c.turning == 0 ? "10" : "12");
+        order(c.speeding, c.speeding == 0 ? "45" : "270", c.speed);
+        for (int t = 1; t <= 12; ++t) {
+            tick();
+            const float expected = std::min(c.from + 15.0f * static_cast<float>(t), c.to);
+            EXPECT_EQ(motion(c.turning).ActualCourse, expected) << "tick " << t;
+        }
+        EXPECT_EQ(motion(c.speeding).ActualSpeed, motion(c.speeding).IntendedSpeed);
+    }
+}
+
+TEST_F(VesselPanelTest, TheWindowShowsAndOrdersOnlyTheVesselItIsOpenFor)
+{
+    loadOrders();
+    order(1, "300", "12");   // B turns 15 degrees a tick, there on the second
+    struct {
+        QString course, speed, txtCourse, turnLeft, turnRight;
+        bool turning = true;
+    } seen;
+    pressVessel(0, [&](frmManeuver &w) {
+        // The user types a turn for the own ship while B turns and arrives.
+        w.cmdTurnRight->click();
+        keypad(w, "20");
+        for (int t = 0; t < 3; ++t)
+            tick();
+        seen = {w.lblCourse->text(), w.lblSpeed->text(), w.txtCourse->text(), w.txtTurnLeft->text(),
+                w.txtTurnRight->text(), !w.lblTurning->isHidden()};
+        w.cmdExecute->click();
+    });
+    EXPECT_EQ(motion(1).ActualCourse, 300.0f);
+    EXPECT_EQ(seen.course, QStringLiteral("045"));
+    EXPECT_EQ(seen.speed, QStringLiteral("10.0"));
+    EXPECT_EQ(seen.txtCourse, QStringLiteral("045"));
+    EXPECT_EQ(seen.turnLeft, QStringLiteral("0"));
+    EXPECT_EQ(seen.turnRight, QStringLiteral("20"));
+    EXPECT_FALSE(seen.turning);
+    // Do it ordered the own ship what was typed for it, B keeps its own order.
+    EXPECT_EQ(motion(0).IntendedCourse, 65);
+    EXPECT_EQ(motion(1).IntendedCourse, 300);
+
+    // The own ship speeding up: B's window opens without the own ship's sign.
+    order(0, "65", "25");
+    tick();
+    ASSERT_EQ(motion(0).ActualSpeed, 15.0f);
+    bool speeding = true, turning = true;
+    pressVessel(1, [&](frmManeuver &w) {
+        speeding = !w.lblSpeeding->isHidden();
+        turning = !w.lblTurning->isHidden();
+        w.cmdManeuverClose->click();
+    });
+    EXPECT_FALSE(speeding);
+    EXPECT_FALSE(turning);
 }
 
 TEST_F(VesselPanelTest, CPADataOfATargetPresentAndFinal)

@@ -1,5 +1,5 @@
-// The motion steps without readouts: turn direction, moving a point, a tick's advance, and the
-// turn about the own ship for the heads-up picture.
+// The motion steps without readouts: turn direction, moving a point, a tick's advance, the
+// closest approach during a tick, and the turn about the own ship for the heads-up picture.
 #include "plotwake/model/PlotMotion.h"
 #include "plotwake/model/RadarTables.h"
 
@@ -48,6 +48,30 @@ TEST(PlotMotionTest, AVesselAdvancesSpeedTimesTheTicksHours)
     VesselPosition q{};
     AdvanceVessel(turning, q, 1.0);
     EXPECT_DOUBLE_EQ(q.Lat, 6.0);
+}
+
+TEST(PlotMotionTest, TheClosestApproachDuringATickIsTheNearestPointOfTheRelativeTrack)
+{
+    // Positions north, east; each answer worked by hand from the relative track's geometry.
+    const struct {
+        const char *name;
+        VesselPosition ownBefore, ownNow, targetBefore, targetNow;
+        double closest;
+    } cases[] = {
+        {"straight through, half way", {0, 0}, {0, 0}, {1, 0}, {-1, 0}, 0.0},
+        {"past abeam at 0.3", {0, 0}, {0, 0}, {1, 0.3}, {-1, 0.3}, 0.3},
+        {"on it at the tick", {0, 0}, {0, 0}, {0.3, 0}, {0, 0}, 0.0},
+        {"closing, not there yet", {0, 0}, {0, 0}, {1, 0}, {0.6, 0}, 0.6},
+        {"drawing away", {0, 0}, {0, 0}, {0.5, 0}, {1, 0}, 0.5},
+        {"not moving", {0, 0}, {0, 0}, {3, 4}, {3, 4}, 5.0},
+        {"sailing alongside", {0, 0}, {1, 0}, {3, 4}, {4, 4}, 5.0},
+        {"both sailing, meeting half way", {0, 0}, {1, 0}, {0, 1}, {1, -1}, 0.0},
+        {"across the line n + e = 2", {0, 0}, {0, 0}, {2, 0}, {0, 2}, std::sqrt(2.0)},
+        {"far from the origin", {1000, 1000}, {1000.1, 1000}, {1000.5, 1000.05}, {999.9, 1000.05}, 0.05},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(ClosestApproachDuringTick(c.ownBefore, c.ownNow, c.targetBefore, c.targetNow), c.closest, 1e-9)
+            << c.name;
 }
 
 TEST(PlotMotionTest, RotatingByTheOwnCourseBringsTheHeadingToTheTop)

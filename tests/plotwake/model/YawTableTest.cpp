@@ -189,3 +189,66 @@ TEST(ShippedYawTableTest, EachColumnSumsToZeroSoTheHeadingComesBackEveryPeriod)
     EXPECT_GT(largest[1], largest[3]);
     EXPECT_LE(largest[1], 12.0);
 }
+
+// The sea's yaw over ticks, cut short: given back to the heading it was taken off, so that no
+// course error stays behind when the sea calms, changes, or the user jumps aboard another ship.
+TEST(SeaYawTest, GivesBackWhatItTookWhenTheSeaOrTheOwnShipChanges)
+{
+    // Period 3; column 0 takes 1, 2, 4 by row, column 1 takes 10, 20, 40; each tick's row is the
+    // next one (1, 2, 0, ...).
+    const YawValues t(3, {1, 2, 4, /*column 1*/ 10, 20, 40, /*2*/ 0, 0, 0, /*3*/ 0, 0, 0});
+    struct Tick {
+        int own;
+        std::optional<int> column;
+        float course0, course1;   // the headings of vessels 0 and 1 after the tick
+    };
+    const struct {
+        const char *name;
+        std::vector<Tick> ticks;
+    } cases[] = {
+        {"a calm after two rows", {{0, 0, 94, 50}, {0, 0, 90, 50}, {0, std::nullopt, 96, 50}, {0, std::nullopt, 96, 50}}},
+        {"another column after two rows", {{0, 0, 94, 50}, {0, 0, 90, 50}, {0, 1, 86, 50}}},
+        {"another own ship after two rows", {{0, 0, 94, 50}, {0, 0, 90, 50}, {1, 0, 96, 49}, {1, std::nullopt, 96, 50}}},
+        {"a whole period, then calm", {{0, 0, 94, 50}, {0, 0, 90, 50}, {0, 0, 89, 50}, {0, std::nullopt, 96, 50}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<VesselMotion> motions(2);
+        motions[0].ActualCourse = 96;
+        motions[1].ActualCourse = 50;
+        std::int16_t step = 0;
+        HeadingYaw taken;
+        int n = 0;
+        for (const Tick &k : c.ticks) {
+            SeaYaw(motions, k.own, k.column, step, taken, t);
+            ++n;
+            EXPECT_EQ(motions[0].ActualCourse, k.course0) << "tick " << n;
+            EXPECT_EQ(motions[1].ActualCourse, k.course1) << "tick " << n;
+        }
+    }
+}
+
+TEST(SeaYawTest, GivesBackAcrossNorthAndNothingToAVesselThatIsGone)
+{
+    const YawValues t(2, {-3, 3, 0, 0, 0, 0, 0, 0});
+    std::vector<VesselMotion> motions(2);
+    motions[1].ActualCourse = 358.5f;
+    std::int16_t step = 0;
+    HeadingYaw taken;
+    SeaYaw(motions, 1, 0, step, taken, t);   // row 1 takes 3
+    EXPECT_EQ(motions[1].ActualCourse, 355.5f);
+    SeaYaw(motions, 1, 0, step, taken, t);   // row 0 takes -3
+    SeaYaw(motions, 1, 0, step, taken, t);   // row 1 takes 3 again
+    EXPECT_EQ(motions[1].ActualCourse, 355.5f);
+    // Given back over north, 355.5 and 3.
+    SeaYaw(motions, 1, std::nullopt, step, taken, t);
+    EXPECT_EQ(motions[1].ActualCourse, 358.5f);
+    EXPECT_EQ(taken.vessel, -1);
+
+    // A yaw taken off a vessel the tables no longer hold is dropped; an empty table yaws nothing.
+    taken = HeadingYaw{5.0f, 4, 0};
+    SeaYaw(motions, 0, 0, step, taken, YawValues());
+    EXPECT_EQ(taken.vessel, -1);
+    EXPECT_EQ(motions[0].ActualCourse, 0.0f);
+    EXPECT_EQ(motions[1].ActualCourse, 358.5f);
+}
