@@ -381,9 +381,9 @@ void frmRadarLand::ReadoutEBL()
         return;
     if (!EBLRelative) {
         const int bearing = wrapDegrees(platform::toInt16(EBLAngle + static_cast<double>(OwnVessel->ActualCourse())));
-        lblEBL->setText(QStringLiteral("EBL ") + platform::formatNumber(bearing, QStringLiteral("000")));
+        lblEBL->setText(QStringLiteral("EBL ") + modShoalmarkCommon::AngleText(bearing));
     } else {
-        lblEBL->setText(QStringLiteral("EBL ") + platform::formatNumber(EBLAngle, QStringLiteral("000"))
+        lblEBL->setText(QStringLiteral("EBL ") + modShoalmarkCommon::AngleText(EBLAngle)
                         + QStringLiteral(" R"));
     }
 }

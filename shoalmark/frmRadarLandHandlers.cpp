@@ -279,7 +279,7 @@ void frmRadarLand::cmdEBLRelative_Click()
             lblRadarMode->setText(QStringLiteral("Heads-up 000"));
         else if (OwnVessel)
             lblRadarMode->setText(QStringLiteral("Heads-up ")
-                                  + formatNumber(OwnVessel->ActualCourse(), QStringLiteral("000")));
+                                  + modShoalmarkCommon::AngleText(OwnVessel->ActualCourse()));
     }
     ReadoutEBL();
     picScreen->setFocus();
@@ -301,7 +301,7 @@ void frmRadarLand::cmdHeadingMode_Click(int index)
         break;
     case 3:
         CourseUpReference = OwnVessel ? toInt16(OwnVessel->ActualCourse()) : 0;
-        lblRadarMode->setText(QStringLiteral("Course-up ") + formatNumber(CourseUpReference, QStringLiteral("000")));
+        lblRadarMode->setText(QStringLiteral("Course-up ") + modShoalmarkCommon::AngleText(CourseUpReference));
         EBLRelative = false;
         break;
     default:

@@ -6,6 +6,8 @@
 #include "shoalmark/frmVesselSettings.h"
 #include "shoalmark/modShoalmarkLand.h"
 
+#include "common/modShoalmarkCommon.h"
+
 #include "platform/Dialogs.h"
 #include "platform/Format.h"
 #include "platform/Twips.h"
@@ -146,7 +148,7 @@ void frmRadarLand::lblVesselChart_MouseDown(int index, int button)
         const clsVessel &v = Vessels(index);
         frmVesselSettings &settings = frmVesselSettings::instance();
         settings.VesselIndex = static_cast<std::int16_t>(index);
-        settings.txtCourse->setText(formatNumber(v.ActualCourse(), QStringLiteral("000")));
+        settings.txtCourse->setText(modShoalmarkCommon::AngleText(v.ActualCourse()));
         settings.txtSpeed->setText(formatNumber(v.ActualSpeed(), QStringLiteral("0.0")));
         const double size = v.VesselType();
         QRadioButton *option = size == 0.15 ? settings.optLarge : size == 0.1 ? settings.optMedium : settings.optSmall;

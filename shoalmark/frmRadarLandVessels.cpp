@@ -7,6 +7,7 @@
 #include "shoalmark/frmVesselControls.h"
 #include "shoalmark/model/LandGlobals.h"
 
+#include "common/modShoalmarkCommon.h"
 #include "common/widgets/frmManeuver.h"
 
 #include "platform/Clock.h"
@@ -51,7 +52,7 @@ void frmRadarLand::cmdVessel_Click(int index)
         m.lblVessel->setText((index == OwnVesselIndex ? QStringLiteral("Maneuver your vessel ")
                                                       : QStringLiteral("Maneuver target vessel "))
                              + letter);
-        const QString course = formatNumber(vessel.IntendedCourse(), QStringLiteral("000"));
+        const QString course = modShoalmarkCommon::AngleText(vessel.IntendedCourse());
         m.lblCourse->setText(course);
         m.txtCourse->setText(course);
         const QString speed = formatNumber(vessel.IntendedSpeed(), QStringLiteral("0.0"));

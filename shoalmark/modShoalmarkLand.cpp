@@ -47,7 +47,7 @@ frmRadarLand &main() { return frmRadarLand::instance(); }
 
 QString courseSpeedReadout()
 {
-    return QStringLiteral("Course ") + formatNumber(OwnVessel->ActualCourse(), QStringLiteral("000"))
+    return QStringLiteral("Course ") + modShoalmarkCommon::AngleText(OwnVessel->ActualCourse())
            + QStringLiteral("\r") + QStringLiteral("Speed ")
            + formatNumber(OwnVessel->ActualSpeed(), QStringLiteral("0.0")) + QStringLiteral(" kt");
 }
