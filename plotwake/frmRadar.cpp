@@ -451,7 +451,8 @@ void frmRadar::cmdRR_Click()
     RangeRingsOn = !RangeRingsOn;
     lblRR->setVisible(RangeRingsOn);
     frmRadarMDI::instance().mnuRangeRings->setChecked(RangeRingsOn);
-    DrawRadarScreen(OwnPosition());
+    // The scale stays: so does the student's plot.
+    DrawRadarScreen(OwnPosition(), PlotMarks::Keep);
     VRMForceOn = true;
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace modRadar;
 using platform::ColourValue;
@@ -63,6 +64,16 @@ protected:
     static frmTrueView &trueView() { return frmTrueView::instance(); }
     static platform::DrawingSurface &scope() { return *radar().picRadarCRT; }
     static QPointF ownAt() { return {position(0).Lon, position(0).Lat}; }
+    // The grey pixels of the plot marks in the scope's picture.
+    static int greyPixels()
+    {
+        const QImage seen = scope().seenImage();
+        int n = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                n += platform::fromQRgb(seen.pixel(x, y)) == PlotGrey ? 1 : 0;
+        return n;
+    }
     // The point at a bearing and distance from the own ship.
     static QPointF fromOwn(double bearing, double distance)
     {
@@ -134,16 +145,53 @@ TEST_F(PlotScopeTest, EchoesShowWhereTheirBearingAndRangePutThemAndLeaveGreyPlot
     EXPECT_EQ(scope().drawWidth(), 2);
 }
 
+TEST_F(PlotScopeTest, PlotMarksStayThroughRedrawsThatKeepTheScaleAndGoWithARangeStepOrPlotOff)
+{
+    // 6-minute plots: one tick of 1.5 minutes moves C's echo off the mark the start left.
+    SetPlotFrequency(2);
+    const double relE = position(2).Lon - position(0).Lon, relN = position(2).Lat - position(0).Lat;
+    tick();
+    const QPointF mark(position(0).Lon + relE, position(0).Lat + relN);
+    ASSERT_TRUE(SeenPicture(scope()).near(mark, PlotGrey));
+    const int marks = greyPixels();
+
+    const struct {
+        const char *name;
+        std::function<void()> action;
+        bool rings;
+    } keeping[] = {
+        {"rings off", [] { radar().cmdRR->click(); }, false},
+        {"rings on from the menu", [] { mdi().mnuRangeRings->trigger(); }, true},
+        {"heading line", [] { radar().cmdSHL->click(); }, true},
+        {"nav data", [] { radar().cmdNav->click(); }, true},
+        {"identify", [] { radar().cmdIdentify->click(); }, true},
+        {"bearings COURSE", [] { radar().cmdHeading->click(); }, true},
+        {"bearings RELATIVE", [] { radar().cmdHeading->click(); }, true},
+    };
+    for (const auto &k : keeping) {
+        k.action();
+        const SeenPicture seen(scope());
+        EXPECT_EQ(greyPixels(), marks) << k.name;
+        EXPECT_TRUE(seen.near(mark, PlotGrey)) << k.name;
+        EXPECT_EQ(seen.countAround(fromOwn(200, 2), 0.3, Green) > 0, k.rings) << k.name;
+    }
+
+    // A range step paints the plot over; the refresh after it marks every echo at once, though
+    // no plot interval has passed.
+    ASSERT_LT(TimeSinceLastPlot, PlotIntervalTable[2]);
+    radar().cmdRangeDown->click();
+    const SeenPicture stepped(scope());
+    EXPECT_EQ(stepped.countAround(mark, 0.15, PlotGrey), 0);
+    EXPECT_TRUE(stepped.near(QPointF(position(2).Lon, position(2).Lat), PlotGrey));
+    EXPECT_TRUE(stepped.near(QPointF(position(1).Lon, position(1).Lat), PlotGrey));
+
+    // Plot off clears the plot.
+    radar().cmdPlot->click();
+    EXPECT_EQ(greyPixels(), 0);
+}
+
 TEST_F(PlotScopeTest, ContinuousPlottingAtX30LeavesAMarkEveryTick)
 {
-    const auto greyPixels = [] {
-        const QImage seen = scope().seenImage();
-        int n = 0;
-        for (int y = 0; y < seen.height(); ++y)
-            for (int x = 0; x < seen.width(); ++x)
-                n += platform::fromQRgb(seen.pixel(x, y)) == PlotGrey ? 1 : 0;
-        return n;
-    };
     ASSERT_EQ(PlotFrequencyIndex, 0);
     ASSERT_EQ(TimeFactor, 30);
     int before = greyPixels();
