@@ -152,14 +152,13 @@ void RefreshRadarPicture(TargetSteps steps)
     const VesselPosition own = OwnPosition();
     const float r = RadarRange;
     const float course = ownMotion().ActualCourse;
-    if (HeadingLineOn) {
-        if (!NorthUp) {
-            w.lneSHL->setEnds(own.Lon, own.Lat, own.Lon, own.Lat + r);
-        } else {
-            VesselPosition end;
-            modShoalmarkCommon::VectorEndPoint(own, end, course, r);
-            w.lneSHL->setEnds(own.Lon, own.Lat, end.Lon, end.Lat);
-        }
+    // Placed also while it is off, so that switching it on shows the heading of now.
+    if (!NorthUp) {
+        w.lneSHL->setEnds(own.Lon, own.Lat, own.Lon, own.Lat + r);
+    } else {
+        VesselPosition end;
+        modShoalmarkCommon::VectorEndPoint(own, end, course, r);
+        w.lneSHL->setEnds(own.Lon, own.Lat, end.Lon, end.Lat);
     }
 
     if (const auto figures = FollowingBearingFigures(modShoalmarkCommon::BearingMode, NorthUp, course)) {

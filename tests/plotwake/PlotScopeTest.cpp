@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using namespace modRadar;
 using platform::ColourValue;
@@ -424,6 +425,36 @@ TEST_F(PlotScopeTest, TheTrueViewsRangeButtonsStopAtTheTableEndsAndItsCloseOnlyH
     EXPECT_FALSE(mdi().mnuTrueView->isChecked());
     radar().cmdTrueView->click();
     EXPECT_TRUE(tv.isVisible());
+}
+
+TEST_F(PlotScopeTest, TheTrueViewsRangeButtonsPutTheLettersAtTheirVesselsOnTheNewScaleAtOnce)
+{
+    frmTrueView &tv = trueView();
+    ShowTrueView();
+    tick();
+    radar().cmdPause->click();   // no tick comes to put them right
+    const std::vector<VesselPosition> before(VesselPositions.begin(), VesselPositions.begin() + VesselCount);
+    const struct {
+        const char *name;
+        QPushButton *button;
+        float range;
+    } steps[] = {
+        {"-", tv.cmdDecreaseTrueRange, 6},
+        {"- again", tv.cmdDecreaseTrueRange, 3},
+        {"+", tv.cmdIncreaseTrueRange, 6},
+    };
+    for (const auto &step : steps) {
+        step.button->click();
+        ASSERT_EQ(TrueViewRange, step.range) << step.name;
+        for (int i = 0; i < VesselCount; ++i) {
+            const platform::SurfaceLabel *l = tv.lblVessel[i];
+            EXPECT_NEAR(l->left() + l->widthInScale() / 2, position(i).Lon, 1e-6) << step.name << " " << i;
+            EXPECT_NEAR(l->top() - l->heightInScale() / 2, position(i).Lat, 1e-6) << step.name << " " << i;
+            EXPECT_EQ(position(i).Lat, before[static_cast<std::size_t>(i)].Lat) << step.name << " " << i;
+            EXPECT_EQ(position(i).Lon, before[static_cast<std::size_t>(i)].Lon) << step.name << " " << i;
+        }
+        EXPECT_FALSE(mdi().simEnabled()) << step.name;
+    }
 }
 
 TEST_F(PlotScopeTest, TheTrueViewsCentreAndRepeatKeepTheSimulationAsItWas)
