@@ -314,10 +314,14 @@ TEST_F(PlotScopeTest, TheTrueViewShowsTheTracksAtTheMainWindowsCornerWithoutMovi
     EXPECT_EQ(tv.windowTitle(), QStringLiteral("True View"));
     const QRect inner(mdi().mdiArea->mapToGlobal(QPoint(0, 0)), mdi().mdiArea->size());
     EXPECT_EQ(tv.frameGeometry().bottomRight(), inner.bottomRight());
-    // North up round the own ship, 12 nm each way.
-    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleWidth(), 24.0);
-    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleLeft(), position(0).Lon - 12);
-    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleTop(), position(0).Lat + 12);
+    // North up round the own ship at one scale on both axes: 12 nm to the nearer edges, the top
+    // and bottom of this picture wider than high, and more sea to either side.
+    const platform::DrawingSurface &plan = *tv.picTrueCRT;
+    ASSERT_GT(plan.width(), plan.height());
+    EXPECT_NEAR(plan.unitsPerPixelX(), -plan.unitsPerPixelY(), 1e-12);
+    EXPECT_DOUBLE_EQ(-plan.scaleHeight(), 24.0);
+    EXPECT_DOUBLE_EQ(plan.scaleTop(), position(0).Lat + 12);
+    EXPECT_NEAR(plan.scaleLeft() + plan.scaleWidth() / 2, position(0).Lon, 1e-9);
 
     const VesselPosition c0 = position(2);
     for (int t = 0; t < 3; ++t)
@@ -369,13 +373,16 @@ TEST_F(PlotScopeTest, TheTrueViewGridCoversThePictureAtTwelveMilesAlsoFarFromThe
         }
         EXPECT_EQ(seen.at(QPointF(east + 5.3, north + 9)), Black);
         EXPECT_EQ(seen.at(QPointF(east + 5, north + 9)), Black);
+        // The sea beside the 24 nm square (this picture is wider than high) has its grid too.
+        EXPECT_TRUE(seen.near(QPointF(east + 12.6, north + 2), PlotGrey, 0));
+        EXPECT_TRUE(seen.near(QPointF(east - 12, north - 7.7), PlotGrey, 0));
     };
     checkGrid(position(0).Lon, position(0).Lat);
 
     for (int i = 0; i < VesselCount; ++i)
         position(i) = VesselPosition{position(i).Lat + 1000, position(i).Lon + 1000};
     tv.cmdCenter->click();
-    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleLeft(), position(0).Lon - 12);
+    EXPECT_NEAR(tv.picTrueCRT->scaleLeft() + tv.picTrueCRT->scaleWidth() / 2, position(0).Lon, 1e-9);
     checkGrid(position(0).Lon, position(0).Lat);
 
     // Repeat starts the tracks again and keeps the grid.
@@ -383,7 +390,8 @@ TEST_F(PlotScopeTest, TheTrueViewGridCoversThePictureAtTwelveMilesAlsoFarFromThe
     const VesselPosition c = position(2);
     tick();
     ASSERT_TRUE(SeenPicture(*tv.picTrueCRT).near(QPointF(c.Lon, c.Lat), TrackGrey));
-    const double east = tv.picTrueCRT->scaleLeft() + 12, north = tv.picTrueCRT->scaleTop() - 12;
+    const double east = tv.picTrueCRT->scaleLeft() + tv.picTrueCRT->scaleWidth() / 2,
+                 north = tv.picTrueCRT->scaleTop() - 12;
     tv.Command1->click();
     const SeenPicture repeated(*tv.picTrueCRT);
     EXPECT_FALSE(repeated.near(QPointF(c.Lon, c.Lat), TrackGrey));
@@ -409,12 +417,12 @@ TEST_F(PlotScopeTest, TheTrueViewsRangeButtonsStopAtTheTableEndsAndItsCloseOnlyH
         tv.cmdDecreaseTrueRange->click();
     EXPECT_EQ(TrueViewRangeIndex, 0);
     EXPECT_EQ(TrueViewRange, 0.125f);
-    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleWidth(), 0.25);
+    EXPECT_DOUBLE_EQ(-tv.picTrueCRT->scaleHeight(), 0.25);
     for (int i = 0; i < 12; ++i)
         tv.cmdIncreaseTrueRange->click();
     EXPECT_EQ(TrueViewRangeIndex, 9);
     EXPECT_EQ(TrueViewRange, 36.0f);
-    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleWidth(), 72.0);
+    EXPECT_DOUBLE_EQ(-tv.picTrueCRT->scaleHeight(), 72.0);
     // The radar's range is its own.
     EXPECT_EQ(RadarRange, 12.0f);
 
