@@ -20,6 +20,7 @@
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/WidgetTwips.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QShowEvent>
 
@@ -349,9 +350,17 @@ void frmSetTargets::cmdSaveDemo_Click()
     request.folder = modShoalmarkCommon::AppFolder();
     request.filter = QStringLiteral("Demo files (*.dem)");
     request.defaultSuffix = QStringLiteral("dem");
-    const std::optional<QString> path = saveFileDialog(request);
-    if (!path)
+    const std::optional<QString> chosen = saveFileDialog(request);
+    if (!chosen)
         return;
+    // Only a demo file: a name like "Yaw.txt" would put demo text into one of the program's own.
+    const std::optional<QString> path = StoredDemoPath(*chosen);
+    if (!path) {
+        msgBox(QStringLiteral("Can't store a demo as \"") + QFileInfo(*chosen).fileName()
+                   + QStringLiteral("\": the name of a demo file ends in \".dem\"."),
+               MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Saving as Demo"));
+        return;
+    }
 
     try {
         std::vector<DemoRow> rows;

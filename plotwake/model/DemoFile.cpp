@@ -261,6 +261,17 @@ QStringList DemoFileLines(const QString &title, const std::vector<DemoRow> &rows
     return lines;
 }
 
+std::optional<QString> StoredDemoPath(const QString &path)
+{
+    const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < nameStart)
+        return path + QStringLiteral(".dem");
+    if (QStringView(path).mid(dot + 1).compare(u"dem", Qt::CaseInsensitive) == 0)
+        return path;
+    return std::nullopt;
+}
+
 QString DemoListItem(const QString &title, const QString &fileName)
 {
     // A Tab inside the title would be taken for the one before the file name.

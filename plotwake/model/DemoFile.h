@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace modRadar {
@@ -72,6 +73,11 @@ struct DemoRow {
 // fields joined by ", ", then the description's pieces. A line break inside the title or a
 // box's text would split its line and shift every later field, so it is written as a blank.
 QStringList DemoFileLines(const QString &title, const std::vector<DemoRow> &rows, const QString &description);
+
+// The path a demo is stored at, from the path the save dialog gave: as it is when its file name
+// ends in ".dem" (in any case), with ".dem" added when the name has no extension, and nothing
+// when it has another one: a demo never takes the place of a file of another kind.
+std::optional<QString> StoredDemoPath(const QString &path);
 
 // The entry of the demo list for a file: two blanks, the title (a Tab in it shown as a blank),
 // a Tab, the file name.

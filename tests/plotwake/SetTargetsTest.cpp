@@ -465,6 +465,39 @@ TEST_F(SetTargetsTest, AStoreThatIsCancelledOrFailsWritesNothing)
     EXPECT_FALSE(inDemoList(QStringLiteral("New.dem")));
 }
 
+TEST_F(SetTargetsTest, AStoredDemoAlwaysEndsInDemAndNeverReplacesAnotherFile)
+{
+    whileOpen([](frmSetTargets &w) {
+        type(w, threeTargets());
+        w.cmdRun->click();
+    });
+    const QByteArray yaw = programFile(QStringLiteral("Yaw.txt"));
+    ASSERT_FALSE(yaw.isEmpty());
+
+    // The program's own yaw table, its replacement confirmed in the dialog: refused, untouched.
+    responder.answerInput(QStringLiteral("Title"));
+    responder.answerSaveFile(programFolder() + QStringLiteral("Yaw.txt"));
+    form().cmdSaveDemo->click();
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.lastMessage().text,
+              QStringLiteral("Can't store a demo as \"Yaw.txt\": the name of a demo file ends in \".dem\"."));
+    EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Saving as Demo"));
+    EXPECT_EQ(programFile(QStringLiteral("Yaw.txt")), yaw);
+    LoadYawTable();
+    EXPECT_EQ(YawPeriod, 4);
+
+    // A name without an extension gets ".dem" and is listed.
+    responder.clear();
+    responder.answerInput(QStringLiteral("Typed"));
+    responder.answerSaveFile(programFolder() + QStringLiteral("Typed"));
+    form().cmdSaveDemo->click();
+    EXPECT_TRUE(responder.messages().empty()) << responder.messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(programFile(QStringLiteral("Typed.dem")).startsWith("Typed\r\n 4\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(programFolder() + QStringLiteral("Typed")));
+    EXPECT_TRUE(inDemoList(QStringLiteral("Typed.dem")));
+}
+
 TEST_F(SetTargetsTest, StoringChecksTheRowsFirst)
 {
     whileOpen([](frmSetTargets &w) {

@@ -253,6 +253,34 @@ TEST_F(DemoFolder, AStoredDemoReadsBackAsItWasWritten)
     EXPECT_EQ(ReadDemo(folder(), QStringLiteral("again.dem")).description, description);
 }
 
+TEST(StoredDemoPathTest, ADemoIsStoredOnlyInAFileEndingInDem)
+{
+    const struct {
+        const char *chosen;
+        const char *stored;   // nullptr: refused
+    } cases[] = {
+        {"/prog/Crossing.dem", "/prog/Crossing.dem"},
+        {"/prog/Crossing.DEM", "/prog/Crossing.DEM"},
+        {"/prog/Crossing", "/prog/Crossing.dem"},
+        {"/prog/v1.2/Crossing", "/prog/v1.2/Crossing.dem"},   // a dot in a folder is no extension
+        {"/prog/Yaw.txt", nullptr},
+        {"/prog/blips.TXT", nullptr},
+        {"/prog/default.tsd", nullptr},
+        {"/prog/Crossing.dem.txt", nullptr},
+        {"/prog/Crossing.", nullptr},
+        {"/prog/Crossing.demo", nullptr},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QString> stored = StoredDemoPath(QString::fromLatin1(c.chosen));
+        if (c.stored) {
+            ASSERT_TRUE(stored) << c.chosen;
+            EXPECT_EQ(*stored, QString::fromLatin1(c.stored)) << c.chosen;
+        } else {
+            EXPECT_FALSE(stored) << c.chosen;
+        }
+    }
+}
+
 TEST(DemoListTest, ItemsAreTwoBlanksTitleTabFileNameAndGiveTheFileNameBack)
 {
     const QString item = DemoListItem(QStringLiteral("Head-on, close"), QStringLiteral("HeadOn.dem"));
