@@ -22,6 +22,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QShowEvent>
 
 using namespace modRadar;
@@ -249,6 +250,11 @@ void frmSetTargets::txtTargets_Change()
         return;
     }
     TargetCount = static_cast<std::int16_t>(check.count);
+    // The option button of the number, without its click writing the box over what was typed.
+    {
+        const QSignalBlocker quiet(optTargets[TargetCount]);
+        optTargets[TargetCount]->setChecked(true);
+    }
     for (int k = 1; k <= MaxTypedTargets; ++k) {
         if (!lblVessel.isLoaded(k))
             continue;

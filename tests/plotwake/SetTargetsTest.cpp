@@ -163,12 +163,21 @@ TEST_F(SetTargetsTest, AnExerciseWithoutTargetsOpensWithOneEmptyRow)
 
 TEST_F(SetTargetsTest, TheNumberOfTargetsBox)
 {
-    whileOpen([this](frmSetTargets &w) {
+    // The option button that is set, 0 for none.
+    const auto option = [](const frmSetTargets &w) {
+        int set = 0;
+        for (int i = 1; i <= MaxTypedTargets; ++i)
+            set = w.optTargets[i]->isChecked() ? i : set;
+        return set;
+    };
+    whileOpen([this, &option](frmSetTargets &w) {
+        ASSERT_EQ(option(w), 2);   // the default demo's two targets
         w.txtTargets->setText(QStringLiteral("6"));
         EXPECT_EQ(responder.lastMessage().text, QStringLiteral("May not have more than five targets"));
         EXPECT_EQ(w.txtTargets->text(), QStringLiteral("1"));
         EXPECT_EQ(w.TargetCount, 1);
         EXPECT_FALSE(rowShown(w, 2));
+        EXPECT_EQ(option(w), 1);
 
         w.txtTargets->setText(QStringLiteral("0"));
         EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Must have at least one target."));
@@ -180,11 +189,18 @@ TEST_F(SetTargetsTest, TheNumberOfTargetsBox)
         EXPECT_TRUE(rowShown(w, 4));
         EXPECT_FALSE(rowShown(w, 5));
 
+        // A number typed sets its option button and stays as typed.
         w.txtTargets->clear();
         EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Must enter a number!"));
         EXPECT_TRUE(w.txtTargets->text().isEmpty());
         EXPECT_EQ(w.TargetCount, 4);   // nothing else changes
         EXPECT_TRUE(rowShown(w, 4));
+        EXPECT_EQ(option(w), 4);
+        sendKey(w.txtTargets, '3');
+        EXPECT_EQ(w.txtTargets->text(), QStringLiteral("3"));
+        EXPECT_EQ(w.TargetCount, 3);
+        EXPECT_EQ(option(w), 3);
+        EXPECT_FALSE(rowShown(w, 4));
         w.cmdCancel->click();
     });
     ASSERT_EQ(responder.messages().size(), 3u);
