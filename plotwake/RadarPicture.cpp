@@ -13,6 +13,8 @@
 #include "platform/WholeNumber.h"
 #include "platform/widgets/Beep.h"
 
+#include <QImage>
+
 using platform::DrawingSurface;
 namespace colour = platform::colour;
 
@@ -35,13 +37,35 @@ QString figure(int degrees)
     return platform::formatNumber(degrees, QStringLiteral("000"));
 }
 
+// Puts the plot marks of an earlier picture of the same size back: its grey pixels, one by one,
+// over the background painted since. Nothing else on the scope is that grey.
+void restorePlotMarks(DrawingSurface &p, const QImage &before)
+{
+    if (before.size() != p.size())
+        return;
+    const int width = p.drawWidth();
+    p.setDrawWidth(1);
+    for (int y = 0; y < before.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        for (int x = 0; x < before.width(); ++x) {
+            if (platform::fromQRgb(row[x]) != PlotGrey)
+                continue;
+            const QPointF at = p.pixelCentre(QPoint(x, y));
+            if (p.colourAt(at.x(), at.y()) != PlotGrey)
+                p.drawPoint(at.x(), at.y(), PlotGrey);
+        }
+    }
+    p.setDrawWidth(width);
+}
+
 } // namespace
 
-void DrawRadarScreen(const VesselPosition &ownPosition)
+void DrawRadarScreen(const VesselPosition &ownPosition, PlotMarks marks)
 {
     frmRadar &w = radar();
     DrawingSurface *p = w.picRadarCRT;
     const float r = RadarRange;
+    const QImage before = marks == PlotMarks::Keep ? p->persistentImage() : QImage();
     SetRadarScale();
     const double top = p->scaleTop(), left = p->scaleLeft();
 
@@ -66,6 +90,8 @@ void DrawRadarScreen(const VesselPosition &ownPosition)
     if (RangeRingsOn)
         DrawRangeRings();
     DrawBearingScale(*p, ownPosition, r);
+    if (marks == PlotMarks::Keep)
+        restorePlotMarks(*p, before);
 
     CursorX = platform::roundHalfEven(ownPosition.Lon);
     CursorY = platform::roundHalfEven(ownPosition.Lat);
@@ -86,7 +112,9 @@ void DrawRadarScreen(const VesselPosition &ownPosition)
                        + modShoalmarkCommon::BearingMode);
     if (VRMOn)
         PlaceVRMShape();
-    PlotMarkDue = true;
+    // The marks painted over come back at the next refresh, one at every echo.
+    if (marks == PlotMarks::PaintOver)
+        PlotMarkDue = true;
     w.VRMForceOn = true;
 }
 
@@ -125,14 +153,13 @@ void RefreshRadarPicture(TargetSteps steps, const std::optional<VesselPosition> 
     const VesselPosition own = OwnPosition();
     const float r = RadarRange;
     const float course = ownMotion().ActualCourse;
-    if (HeadingLineOn) {
-        if (!NorthUp) {
-            w.lneSHL->setEnds(own.Lon, own.Lat, own.Lon, own.Lat + r);
-        } else {
-            VesselPosition end;
-            modShoalmarkCommon::VectorEndPoint(own, end, course, r);
-            w.lneSHL->setEnds(own.Lon, own.Lat, end.Lon, end.Lat);
-        }
+    // Placed also while it is off, so that switching it on shows the heading of now.
+    if (!NorthUp) {
+        w.lneSHL->setEnds(own.Lon, own.Lat, own.Lon, own.Lat + r);
+    } else {
+        VesselPosition end;
+        modShoalmarkCommon::VectorEndPoint(own, end, course, r);
+        w.lneSHL->setEnds(own.Lon, own.Lat, end.Lon, end.Lat);
     }
 
     if (const auto figures = FollowingBearingFigures(modShoalmarkCommon::BearingMode, NorthUp, course)) {

@@ -23,10 +23,9 @@ void SetTrueViewScale()
 {
     frmTrueView &tv = frmTrueView::instance();
     platform::DrawingSurface *p = tv.picTrueCRT;
-    const VesselPosition own = OwnPosition();
-    const float r = TrueViewRange;
     p->clear();
-    p->setScale(own.Lon - r, own.Lat + r, 2.0 * r, -2.0 * r);
+    const PlanFrame plan = TrueViewFrame(OwnPosition(), TrueViewRange, p->width(), p->height());
+    p->setScale(plan.left, plan.top, plan.width, -plan.height);
     if (TrueViewGridOn)
         DrawTrueViewGrid();
 }
@@ -38,7 +37,8 @@ void DrawTrueViewGrid()
     const float spacing = TrueViewGridSpacing(TrueViewRange);
     const double left = p->scaleLeft(), top = p->scaleTop();
     const double right = left + p->scaleWidth(), bottom = top + p->scaleHeight();
-    const GridLines grid = TrueViewGridLines(left, top, TrueViewRange, spacing);
+    const GridLines grid = TrueViewGridLines(PlanFrame{left, top, p->scaleWidth(), -p->scaleHeight()}, TrueViewRange,
+                                             spacing);
     for (double y : grid.northings)
         p->drawLine(left, y, right, y, GridGrey);
     for (double x : grid.eastings)

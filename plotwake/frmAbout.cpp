@@ -44,12 +44,13 @@ frmAbout::frmAbout()
 
 void frmAbout::Form_Load()
 {
-    platform::settleSize(*this);
-    modShoalmarkCommon::CenterForm(*this);
     const ProgramVersion v = plotwakeVersion();
     lblVersion->setText(QStringLiteral("Quorvel Tessaran 2a") + QStringLiteral("\r\n") + QStringLiteral("Version ")
                         + platform::plainNumberText(v.major) + u'.' + platform::plainNumberText(v.minor) + u'.'
                         + platform::plainNumberText(v.revision) + QStringLiteral("\r\n") + v.legalNotice);
+    // Centred once the version text has made the box as large as it will be.
+    platform::settleSize(*this);
+    modShoalmarkCommon::CenterForm(*this);
 }
 
 void frmAbout::cmdClose_Click()

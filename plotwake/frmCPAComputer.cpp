@@ -219,7 +219,6 @@ void frmCPAComputer::cmdCopyEBLVRM_Click(int index)
     // The box wants a true bearing; a heads-up picture's EBL is relative to the own heading.
     const float ownCourse = VesselCount > 0 ? VesselMotions[static_cast<std::size_t>(OwnVesselIndex)].ActualCourse : 0.0f;
     const float bearing = TrueBearingOfScreenBearing(EBLBearing, NorthUp, ownCourse);
-    // The bearing last, so that the check runs once more with the new time in place.
     txtRange[index]->setText(platform::plainNumberText(VRMRange, QStringLiteral(".")));
     txtBearing[index]->setText(platform::plainNumberText(bearing, QStringLiteral(".")));
 }
@@ -244,8 +243,11 @@ void frmCPAComputer::txtRange_Change(int)
 void frmCPAComputer::clampTime(QLineEdit *box, int limit)
 {
     ClearCPAResults();
-    if (platform::leadingNumber(box->text()) > limit)
-        box->setText(QString::number(limit));
+    if (platform::leadingNumber(box->text()) > limit) {
+        box->setText(QString::number(limit));   // runs this handler again
+        return;
+    }
+    cmdCompute->setEnabled(CheckCPAInputs());
 }
 
 void frmCPAComputer::txtHour_Change(int index)
@@ -328,7 +330,7 @@ void frmCPAComputer::ComputeCPA()
                 platform::raiseError(platform::err::InvalidProcedureCall, QStringLiteral("There is no own ship."));
             const VesselMotion &own = VesselMotions[static_cast<std::size_t>(OwnVesselIndex)];
             const CPATexts t =
-                CPAResultTexts(modRadar::ComputeCPA(Entries(), SightingTime, own.ActualCourse, own.ActualSpeed));
+                CPAResultTexts(modRadar::ComputeCPA(Entries(), own.ActualCourse, own.ActualSpeed));
             lblCourse->setText(t.TargetCourse);
             lblSpeed->setText(t.TargetSpeed);
             lblCPA->setText(t.CPA);

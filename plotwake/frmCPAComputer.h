@@ -65,7 +65,7 @@ public:
     QLabel *lblYourcourse = nullptr;
     QLabel *lblYourspeed = nullptr;
 
-    // The two sightings' clock texts as the last check assembled them; the computation uses these.
+    // The two sightings' clock texts as the last check assembled them.
     modRadar::SightingTimes SightingTime;
 
 protected:
@@ -75,7 +75,8 @@ protected:
 
 private:
     void connectHandlers();
-    // A time box's change: the results go, and a value above the limit becomes the limit.
+    // A time box's change: the results go, a value above the limit becomes the limit, and Compute
+    // follows the entries as they now stand.
     void clampTime(QLineEdit *box, int limit);
     bool m_activated = false;
 };

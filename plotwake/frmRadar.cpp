@@ -310,20 +310,20 @@ void frmRadar::Form_Resize()
             body);
     };
     step([this] { layoutPanel(); });
-    if (VesselCount > 0) {
-        step([this] { picRadarCRT->clear(); });
-        step([] { DrawRadarScreen(OwnPosition()); });
-        // A redraw: the targets keep their places until the next tick moves them with the own ship.
-        step([] { RefreshRadarPicture(TargetSteps::Never); });
-        step([] {
-            if (EBLOn)
-                UpdateEBL();
-        });
-        step([] {
-            if (VRMOn)
-                PlaceVRMShape();
-        });
-    }
+    // Also without an exercise (no demo could be loaded): the scope round the origin then fills
+    // its new size as well.
+    step([this] { picRadarCRT->clear(); });
+    step([] { DrawRadarScreen(OwnPosition()); });
+    // A redraw: the targets keep their places until the next tick moves them with the own ship.
+    step([] { RefreshRadarPicture(TargetSteps::Never); });
+    step([] {
+        if (EBLOn)
+            UpdateEBL();
+    });
+    step([] {
+        if (VRMOn)
+            PlaceVRMShape();
+    });
 }
 
 void frmRadar::layoutPanel()
@@ -451,7 +451,8 @@ void frmRadar::cmdRR_Click()
     RangeRingsOn = !RangeRingsOn;
     lblRR->setVisible(RangeRingsOn);
     frmRadarMDI::instance().mnuRangeRings->setChecked(RangeRingsOn);
-    DrawRadarScreen(OwnPosition());
+    // The scale stays: so does the student's plot.
+    DrawRadarScreen(OwnPosition(), PlotMarks::Keep);
     VRMForceOn = true;
 }
 

@@ -71,7 +71,8 @@ void frmRadar::cmdHeading_Click()
     frmRadarMDI &mdi = frmRadarMDI::instance();
     mdi.mnuBearingRelative->setChecked(mode == QLatin1String("RELATIVE"));
     mdi.mnuBearingCourse->setChecked(mode == QLatin1String("COURSE"));
-    DrawRadarScreen(OwnPosition());
+    // Only the bearing scale changes: the plot stays.
+    DrawRadarScreen(OwnPosition(), PlotMarks::Keep);
     // The figures that follow the own course are set at once, also during a pause.
     RefreshRadarPicture(TargetSteps::Never);
     if (EBLOn)

@@ -20,7 +20,9 @@
 #include "platform/widgets/ControlBuilders.h"
 #include "platform/widgets/WidgetTwips.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QShowEvent>
 
 using namespace modRadar;
@@ -246,6 +248,11 @@ void frmSetTargets::txtTargets_Change()
         return;
     }
     TargetCount = static_cast<std::int16_t>(check.count);
+    // The option button of the number, without its click writing the box over what was typed.
+    {
+        const QSignalBlocker quiet(optTargets[TargetCount]);
+        optTargets[TargetCount]->setChecked(true);
+    }
     for (int k = 1; k <= MaxTypedTargets; ++k) {
         if (!lblVessel.isLoaded(k))
             continue;
@@ -348,9 +355,17 @@ void frmSetTargets::cmdSaveDemo_Click()
     request.folder = modShoalmarkCommon::AppFolder();
     request.filter = QStringLiteral("Demo files (*.dem)");
     request.defaultSuffix = QStringLiteral("dem");
-    const std::optional<QString> path = saveFileDialog(request);
-    if (!path)
+    const std::optional<QString> chosen = saveFileDialog(request);
+    if (!chosen)
         return;
+    // Only a demo file: a name like "Yaw.txt" would put demo text into one of the program's own.
+    const std::optional<QString> path = StoredDemoPath(*chosen);
+    if (!path) {
+        msgBox(QStringLiteral("Can't store a demo as \"") + QFileInfo(*chosen).fileName()
+                   + QStringLiteral("\": the name of a demo file ends in \".dem\"."),
+               MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Saving as Demo"));
+        return;
+    }
 
     try {
         std::vector<DemoRow> rows;

@@ -93,7 +93,7 @@ void frmTrueView::cmdDecreaseTrueRange_Click()
     if (TrueViewRangeIndex > 0) {
         --TrueViewRangeIndex;
         TrueViewRange = RangeTable[static_cast<std::size_t>(TrueViewRangeIndex)];
-        SetTrueViewScale();
+        drawAtNewScale();
     }
 }
 
@@ -102,7 +102,7 @@ void frmTrueView::cmdIncreaseTrueRange_Click()
     if (TrueViewRangeIndex < 9) {
         ++TrueViewRangeIndex;
         TrueViewRange = RangeTable[static_cast<std::size_t>(TrueViewRangeIndex)];
-        SetTrueViewScale();
+        drawAtNewScale();
     }
 }
 
@@ -116,9 +116,15 @@ void frmTrueView::cmdGrid_Click()
 
 void frmTrueView::cmdCenter_Click()
 {
+    drawAtNewScale();
+}
+
+void frmTrueView::drawAtNewScale()
+{
     frmRadarMDI &mdi = frmRadarMDI::instance();
     SetTrueViewScale();
-    // Drawn once without moving a vessel; a pause stays a pause.
+    // Drawn once without moving a vessel, so that the letters stand at their vessels on the new
+    // scale also during a pause; a pause stays a pause.
     const bool running = mdi.simEnabled();
     mdi.setSimEnabled(false);
     RefreshRadarPicture(TargetSteps::Never);

@@ -46,4 +46,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The scale set anew round the own ship (the tracks start again) and the vessels drawn on it.
+    void drawAtNewScale();
 };

@@ -95,8 +95,11 @@ void LoadDemoList();
 VesselPosition OwnPosition();
 
 // --- the radar picture
-// Paints the scope background anew round the own position and places its readouts.
-void DrawRadarScreen(const VesselPosition &ownPosition);
+// Paints the scope background anew round the own position and places its readouts. The plot
+// marks are painted over, and the next refresh makes one at every echo; a redraw that keeps the
+// scale and the orientation (rings, bearings) may keep them instead, where they were.
+enum class PlotMarks { PaintOver, Keep };
+void DrawRadarScreen(const VesselPosition &ownPosition, PlotMarks marks = PlotMarks::PaintOver);
 // Whether a refresh steps and moves the targets: on the tick, while the timer runs; never for
 // a redraw after a load or a change of the view.
 enum class TargetSteps { WhileRunning, Never };

@@ -184,13 +184,13 @@ CPAResult SolveTwoSightings(const Sighting &first, const Sighting &second, float
     return r;
 }
 
-CPAResult ComputeCPA(const SightingEntries &entries, const SightingTimes &times, float ownCourse, float ownSpeed)
+CPAResult ComputeCPA(const SightingEntries &entries, float ownCourse, float ownSpeed)
 {
     Sighting s[2];
     for (std::size_t i = 0; i < 2; ++i) {
         s[i].bearing = static_cast<float>(platform::numberFromText(entries[i].bearing));
         s[i].range = static_cast<float>(platform::numberFromText(entries[i].range));
-        s[i].time = platform::timeFromText(times[i]);
+        s[i].time = platform::timeFromText(timeText(entries[i]));
     }
     return SolveTwoSightings(s[0], s[1], ownCourse, ownSpeed);
 }

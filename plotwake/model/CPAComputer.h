@@ -58,9 +58,9 @@ struct CPAResult {
 // stopped: its speed is 0 and its course 0.
 CPAResult SolveTwoSightings(const Sighting &first, const Sighting &second, float ownCourse, float ownSpeed);
 
-// The same from the boxes' bearings and ranges and the clock texts of the last check (a time
-// that cannot be read is error 13).
-CPAResult ComputeCPA(const SightingEntries &entries, const SightingTimes &times, float ownCourse, float ownSpeed);
+// The same from the boxes as they stand: bearings, ranges and the clock times hours & ":" &
+// minutes & ":" & seconds (a time that cannot be read is error 13).
+CPAResult ComputeCPA(const SightingEntries &entries, float ownCourse, float ownSpeed);
 
 // The results as the window shows them.
 struct CPATexts {

@@ -47,6 +47,16 @@ QString oneLine(QString text)
     return text;
 }
 
+// A value as a message shows it, "." as the decimal point.
+QString valueText(float value)
+{
+    return platform::plainNumberText(value, QStringLiteral("."));
+}
+QString valueText(double value)
+{
+    return platform::plainNumberText(value, QStringLiteral("."));
+}
+
 QString vesselName(int index)
 {
     return index == 0 ? QStringLiteral("the own ship") : QStringLiteral("target %1").arg(index);
@@ -129,6 +139,13 @@ public:
         return v;
     }
 
+    // Refuses the value read last (shown as its text) as outside what an exercise can run with.
+    [[noreturn]] void outOfRange(const QString &what, const QString &value, const QString &limits) const
+    {
+        fail(err::InvalidPropertyValue, what + QStringLiteral(", ") + value + QStringLiteral(",") + place()
+                                            + QStringLiteral(", is out of range; it must be ") + limits);
+    }
+
     std::int16_t count()
     {
         return wholeNumber(QStringLiteral("the vessel count"));
@@ -191,15 +208,28 @@ DemoData ReadDemo(const QString &folder, const QString &fileName)
         fail(err::SubscriptOutOfRange, QStringLiteral("the vessel count %1%2 is not between 1 and %3")
                                            .arg(n).arg(in.place()).arg(MaxDemoVessels));
 
+    const QString degrees = QStringLiteral("from 0 to %1 degrees");
     for (int i = 0; i < n; ++i) {
         const QString name = vesselName(i);
         DemoVessel v;
         v.sizeFactor = SizeFactorOfWord(in.field(QStringLiteral("the size of ") + name));
-        v.course = in.wholeNumber(QStringLiteral("the course of ") + name);
-        v.speed = in.single(QStringLiteral("the speed of ") + name);
+        const QString course = QStringLiteral("the course of ") + name;
+        v.course = in.wholeNumber(course);
+        if (v.course < 0 || v.course > MaxDemoCourse)
+            in.outOfRange(course, platform::plainNumberText(v.course), degrees.arg(MaxDemoCourse));
+        const QString speed = QStringLiteral("the speed of ") + name;
+        v.speed = in.single(speed);
+        if (!(v.speed >= 0 && v.speed < DemoSpeedLimit))
+            in.outOfRange(speed, valueText(v.speed), QStringLiteral("at least 0 and below %1 knots").arg(DemoSpeedLimit));
         if (i > 0) {
-            v.bearing = in.single(QStringLiteral("the bearing of ") + name);
-            v.range = in.real(QStringLiteral("the range of ") + name);
+            const QString bearing = QStringLiteral("the bearing of ") + name;
+            v.bearing = in.single(bearing);
+            if (!(v.bearing >= 0 && v.bearing <= MaxDemoBearing))
+                in.outOfRange(bearing, valueText(v.bearing), degrees.arg(MaxDemoBearing));
+            const QString range = QStringLiteral("the range of ") + name;
+            v.range = in.real(range);
+            if (!(v.range > 0 && v.range <= MaxDemoRange))
+                in.outOfRange(range, valueText(v.range), QStringLiteral("above 0 and at most %1 nm").arg(MaxDemoRange));
         }
         demo.vessels.push_back(v);
     }
@@ -259,6 +289,17 @@ QStringList DemoFileLines(const QString &title, const std::vector<DemoRow> &rows
         lines.append(piece);
     }
     return lines;
+}
+
+std::optional<QString> StoredDemoPath(const QString &path)
+{
+    const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < nameStart)
+        return path + QStringLiteral(".dem");
+    if (QStringView(path).mid(dot + 1).compare(u"dem", Qt::CaseInsensitive) == 0)
+        return path;
+    return std::nullopt;
 }
 
 QString DemoListItem(const QString &title, const QString &fileName)

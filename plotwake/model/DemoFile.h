@@ -16,11 +16,18 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace modRadar {
 
 inline constexpr int MaxDemoVessels = 6;
+// The values a demo's vessels may hold, those the typed-in window accepts (a course of 360, as
+// a scenario may have, counts as north).
+inline constexpr std::int16_t MaxDemoCourse = 360;
+inline constexpr float DemoSpeedLimit = 100;     // knots, not reached
+inline constexpr float MaxDemoBearing = 360;     // degrees true
+inline constexpr double MaxDemoRange = 250;      // nm; a range must be above 0
 
 struct DemoVessel {
     double sizeFactor = 0.0;     // 0.05, 0.1, 0.15, or 0 for a size word of no size
@@ -40,7 +47,9 @@ struct DemoData {
 // would). Every fault is a platform::RuntimeError whose description names the problem and the
 // file: 53 no such file, 62 fewer lines or fields than the count asks for, 9 a count outside 1 to
 // 6, 13 a field that is not a number (an empty field reads as 0), 6 a number too large for its
-// field, and the errors of reading a file.
+// field, 380 a value outside its limits above (course 0 to 360 once rounded, speed 0 to below
+// 100 kt, bearing 0 to 360, range above 0 up to 250 nm; named with its line), and the errors of
+// reading a file.
 DemoData ReadDemo(const QString &folder, const QString &fileName);
 
 // The size factor of a size word: trimmed and without regard to case, "s" or "small" 0.05,
@@ -72,6 +81,11 @@ struct DemoRow {
 // fields joined by ", ", then the description's pieces. A line break inside the title or a
 // box's text would split its line and shift every later field, so it is written as a blank.
 QStringList DemoFileLines(const QString &title, const std::vector<DemoRow> &rows, const QString &description);
+
+// The path a demo is stored at, from the path the save dialog gave: as it is when its file name
+// ends in ".dem" (in any case), with ".dem" added when the name has no extension, and nothing
+// when it has another one: a demo never takes the place of a file of another kind.
+std::optional<QString> StoredDemoPath(const QString &path);
 
 // The entry of the demo list for a file: two blanks, the title (a Tab in it shown as a blank),
 // a Tab, the file name.

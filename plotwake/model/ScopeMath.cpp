@@ -5,6 +5,8 @@
 #include "common/modShoalmarkCommon.h"
 #include "platform/WholeNumber.h"
 
+#include <cmath>
+
 namespace modRadar {
 
 namespace {
@@ -141,16 +143,41 @@ float TrueViewGridSpacing(float range)
     return 0.1f;
 }
 
-GridLines TrueViewGridLines(double left, double top, float range, float spacing)
+PlanFrame TrueViewFrame(const VesselPosition &own, float range, int pixelWidth, int pixelHeight)
+{
+    double halfWidth = range, halfHeight = range;
+    if (pixelWidth > 0 && pixelHeight > 0) {
+        if (pixelWidth > pixelHeight)
+            halfWidth = range * static_cast<double>(pixelWidth) / pixelHeight;
+        else
+            halfHeight = range * static_cast<double>(pixelHeight) / pixelWidth;
+    }
+    return PlanFrame{own.Lon - halfWidth, own.Lat + halfHeight, 2.0 * halfWidth, 2.0 * halfHeight};
+}
+
+GridLines TrueViewGridLines(const PlanFrame &plan, float range, float spacing)
 {
     GridLines grid;
-    if (!(spacing > 0) || !(range > 0))
+    if (!(spacing > 0) || !(range > 0) || !(plan.width > 0) || !(plan.height > 0))
         return grid;
-    const double side = 2.0 * range;
-    for (double y = top - side; y < top; y += spacing)
+    const double g = spacing;
+    // Rounding must not drop a line that lies on the bottom edge or add one on the left edge.
+    constexpr double Slack = 1e-9;
+    const double bottom = plan.top - plan.height, right = plan.left + plan.width;
+    const double north0 = plan.top - plan.height / 2 - range;
+    const double east0 = plan.left + plan.width / 2 - range;
+    for (double k = std::ceil((bottom - north0) / g - Slack);; ++k) {
+        const double y = north0 + k * g;
+        if (!(y < plan.top))
+            break;
         grid.northings.push_back(y);
-    for (double x = left + spacing; x < left + side; x += spacing)
+    }
+    for (double k = std::floor((plan.left - east0) / g + Slack) + 1;; ++k) {
+        const double x = east0 + k * g;
+        if (!(x < right))
+            break;
         grid.eastings.push_back(x);
+    }
     return grid;
 }
 

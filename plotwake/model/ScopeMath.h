@@ -67,15 +67,28 @@ struct Segment {
 };
 std::array<Segment, 16> BurstSegments(const VesselPosition &own, float range);
 
-// The true view's grid spacing (nm) by its range, and the grid's lines over a picture whose
-// top-left corner is (left, top), 2 x range wide and high: horizontal lines from the bottom edge
-// up (the bottom edge included, the top one not), vertical lines from one spacing right of the
-// left edge.
+// The true view's plan in nm: centred on the own ship, at one scale on both axes, the range
+// reaching from the centre to the nearer edge (the shorter side is 2 x range, the longer one
+// shows more sea). A picture without a size gets the square of 2 x range.
+struct PlanFrame {
+    double left = 0.0;
+    double top = 0.0;
+    double width = 0.0;
+    double height = 0.0;   // measured down from the top (the scale's height is -height)
+};
+PlanFrame TrueViewFrame(const VesselPosition &own, float range, int pixelWidth, int pixelHeight);
+
+// The true view's grid spacing (nm) by its range, and the grid's lines over a plan: lines a
+// spacing apart, counted from the corner (east - range, north - range) of the square of the
+// range round the plan's centre, over the whole plan; horizontal lines from the bottom edge up
+// (a line on the bottom edge included, on the top one not), vertical lines right of the left
+// edge and left of the right one. On the square plan: from the bottom edge up, and from one
+// spacing right of the left edge.
 float TrueViewGridSpacing(float range);
 struct GridLines {
     std::vector<double> northings;   // y of each horizontal line
     std::vector<double> eastings;    // x of each vertical line
 };
-GridLines TrueViewGridLines(double left, double top, float range, float spacing);
+GridLines TrueViewGridLines(const PlanFrame &plan, float range, float spacing);
 
 } // namespace modRadar

@@ -113,7 +113,7 @@ TEST_F(CPAComputerWindowTest, TwoTypedSightingsGiveTheTargetsMotionAndStayForNex
     open([&](frmCPAComputer &w) {
         shown = results(w);
         EXPECT_EQ(w.txtBearing[1]->text(), QStringLiteral("101.3099"));
-        // Any change of a box empties the results; only bearings and ranges check again.
+        // Any change of a box empties the results and checks the entries again.
         w.txtSecond[1]->setText(QStringLiteral("30"));
         EXPECT_EQ(results(w), QStringList({"", "", "", "", "", "", ""}));
         w.txtSecond[1]->setText(QStringLiteral("00"));
@@ -138,7 +138,7 @@ TEST_F(CPAComputerWindowTest, PastedEntriesTheFiltersWouldRefuseKeepComputeOff)
             {w.txtRange[1], "5.1e0"},  {w.txtHour[1], "1e1"},     {w.txtMinute[0], "0.5"},
             {w.txtSecond[1], "-0"},
         };
-        // A time is checked with the next change of a bearing or range.
+        // The check runs again on a range change as well as on the pasted box's own change.
         const auto checkAgain = [&w] {
             const QString range = w.txtRange[1]->text();
             w.txtRange[1]->clear();
@@ -157,6 +157,64 @@ TEST_F(CPAComputerWindowTest, PastedEntriesTheFiltersWouldRefuseKeepComputeOff)
         }
         w.cmdClose->click();
     });
+}
+
+TEST_F(CPAComputerWindowTest, ComputeTakesTheTimesTheBoxesShowAndFollowsTheTimeBoxesToo)
+{
+    // Bearings and ranges typed first, the times last.
+    const auto timesLast = [](frmCPAComputer &w, int i, const char *h, const char *m, const char *s,
+                              const char *bearing, const char *range) {
+        for (auto [box, text] : {std::pair{w.txtBearing[i], bearing}, std::pair{w.txtRange[i], range},
+                                 std::pair{w.txtHour[i], h}, std::pair{w.txtMinute[i], m},
+                                 std::pair{w.txtSecond[i], s}}) {
+            box->clear();
+            type(box, QString::fromLatin1(text));
+        }
+    };
+    bool enabledByTimes = false, enabledEarlier = true, enabledLater = false;
+    QStringList at1630, at2000;
+    open([&](frmCPAComputer &w) {
+        // The crossing target again, the second sighting 16.5 minutes after the first.
+        sighting(w, 0, "12", "00", "00", "90", "6");
+        sighting(w, 1, "12", "16", "30", "130.236", "4.2573");
+        w.cmdCompute->click();
+        at1630 = results(w);
+
+        // The second time changed last, from 12:16:30 to 12:20:00.
+        w.txtMinute[1]->clear();
+        type(w.txtMinute[1], QStringLiteral("20"));
+        w.txtSecond[1]->clear();
+        type(w.txtSecond[1], QStringLiteral("00"));
+        w.cmdCompute->click();
+        at2000 = results(w);
+
+        // Both sightings again with their times last: the last time typed enables Compute.
+        for (int i : {1, 0})
+            for (QLineEdit *box : {w.txtHour[i], w.txtMinute[i], w.txtSecond[i]})
+                box->setText(QStringLiteral("00"));
+        ASSERT_FALSE(w.cmdCompute->isEnabled());
+        timesLast(w, 0, "12", "00", "00", "90", "6");
+        timesLast(w, 1, "12", "16", "30", "130.236", "4.2573");
+        enabledByTimes = w.cmdCompute->isEnabled();
+
+        // A second time before the first disables it; after the first again, it is back.
+        w.txtHour[1]->clear();
+        type(w.txtHour[1], QStringLiteral("11"));
+        enabledEarlier = w.cmdCompute->isEnabled();
+        w.txtHour[1]->clear();
+        type(w.txtHour[1], QStringLiteral("12"));
+        enabledLater = w.cmdCompute->isEnabled();
+        w.cmdClose->click();
+    });
+    EXPECT_TRUE(responder.messages().empty()) << responder.messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(at1630, QStringList({"225", "14.1", "4.24 NM", "135", "12:18:00", "270", "10.0"}));
+    // The same 3.89 nm of relative motion in 20 minutes: 11.7 kn.
+    ASSERT_EQ(at2000.size(), 7);
+    EXPECT_EQ(at2000[1], QStringLiteral("11.7"));
+    EXPECT_NE(at2000[4], at1630[4]);
+    EXPECT_TRUE(enabledByTimes);
+    EXPECT_FALSE(enabledEarlier);
+    EXPECT_TRUE(enabledLater);
 }
 
 TEST_F(CPAComputerWindowTest, TimeBoxesStopAtTheirLimitsAndAcceptDigitsOnly)

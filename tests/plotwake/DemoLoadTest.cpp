@@ -170,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"TooFewFields", "Other\r\n2\r\nMEDIUM, 0, 12\r\nSMALL, 90, 10\r\n", 62},
                       DamagedFile{"CountSeven", "Other\r\n7\r\nMEDIUM, 0, 12\r\n", 9},
                       DamagedFile{"CountZero", "Other\r\n0\r\nMEDIUM, 0, 12\r\n", 9},
-                      DamagedFile{"NotANumber", "Other\r\n2\r\nMEDIUM, 0, 12\r\nSMALL, west, 10, 45, 2\r\n", 13}),
+                      DamagedFile{"NotANumber", "Other\r\n2\r\nMEDIUM, 0, 12\r\nSMALL, west, 10, 45, 2\r\n", 13},
+                      DamagedFile{"SpeedOutOfRange", "Other\r\n2\r\nMEDIUM, 0, 3.4e38\r\nSMALL, 90, 10, 45, 2\r\n", 380}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DemoLoadTest, TheDemoListHoldsEveryDemoByTitleWithItsFileNameInNameOrder)

@@ -2,6 +2,8 @@
 // rings, and the time-factor and range menus; and a start without a default demonstration.
 #include "PlotFixture.h"
 
+#include "support/widgets/ScreenPixels.h"
+
 #include "common/modShoalmarkCommon.h"
 #include "platform/widgets/Forms.h"
 
@@ -10,8 +12,13 @@
 #include <cmath>
 
 using namespace modRadar;
+using testsupport::polar;
+using testsupport::SeenPicture;
 
 namespace {
+
+constexpr platform::ColourValue Green = 0x00FF00;
+constexpr platform::ColourValue Black = 0x000000;
 
 class PlotRadarControlsTest : public plottest::PlotFixture {
 protected:
@@ -139,6 +146,16 @@ TEST_F(NoDefaultDemoTest, StartsWithTheLoadDemoMessageAndAnEmptyScopeThatTicksHa
     EXPECT_TRUE(mdi().isVisible());
     EXPECT_TRUE(mdi().simEnabled());
     EXPECT_EQ(VesselCount, 0);
+    // The scope fills its window round the origin: the rim at the picture's sides and bottom,
+    // the rings inside.
+    const platform::DrawingSurface &scope = *radar().picRadarCRT;
+    ASSERT_GT(scope.width(), 300);
+    EXPECT_NEAR(scope.scaleWidth(), 24, 1e-6);
+    const SeenPicture seen(scope);
+    for (const auto &[bearing, distance] : {std::pair{270.0, 12.0}, std::pair{90.0, 11.95}, std::pair{180.0, 11.95},
+                                            std::pair{200.0, 2.0}, std::pair{200.0, 10.0}})
+        EXPECT_TRUE(seen.near(polar(0, 0, bearing, distance), Green)) << bearing << " " << distance;
+    EXPECT_EQ(seen.at(polar(0, 0, 200, 3)), Black);
     tick();
     EXPECT_EQ(SimClock, 0.5);
     // Repeat has no exercise to put back.

@@ -410,6 +410,34 @@ TEST_F(PlotScopeControlsTest, PlotIntervalHeadingLineNavDataPauseAndPlotKeepThei
     EXPECT_FALSE(m.mnuPause->isChecked());
 }
 
+TEST_F(PlotScopeControlsTest, AHeadingLineSwitchedOnShowsThePresentHeadingAfterAModeChangeWhileItWasOff)
+{
+    frmRadar &w = radar();
+    const struct {
+        const char *name;
+        std::function<void()> toggle;
+    } switches[] = {
+        {"button", [&] { w.cmdSHL->click(); }},
+        {"menu", [&] { mdi().mnuSHL->trigger(); }},
+    };
+    motion(0).ActualCourse = 45;
+    w.cmdPause->click();   // no tick comes to put it right
+    for (const auto &sw : switches) {
+        const VesselPosition own = position(0);
+        mdi().mnuNorthup->trigger();
+        ASSERT_NEAR(w.lneSHL->x2() - own.Lon, 12 * std::sin(45 * M_PI / 180), 0.05) << sw.name;
+        sw.toggle();
+        ASSERT_FALSE(w.lneSHL->isVisible()) << sw.name;
+        // Heads-up while the line is off: on again, it points straight up.
+        mdi().mnuHeadsUp->trigger();
+        sw.toggle();
+        EXPECT_TRUE(w.lneSHL->isVisible()) << sw.name;
+        EXPECT_NEAR(w.lneSHL->x2(), own.Lon, 0.05) << sw.name;
+        EXPECT_NEAR(w.lneSHL->y2() - own.Lat, 12, 0.05) << sw.name;
+        EXPECT_EQ(position(0).Lat, own.Lat) << sw.name;
+    }
+}
+
 TEST_F(PlotScopeControlsTest, VesselButtonsAndMenusFollowTheExerciseAndTheOptions)
 {
     frmRadar &w = radar();

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace modRadar;
 using platform::ColourValue;
@@ -63,6 +65,16 @@ protected:
     static frmTrueView &trueView() { return frmTrueView::instance(); }
     static platform::DrawingSurface &scope() { return *radar().picRadarCRT; }
     static QPointF ownAt() { return {position(0).Lon, position(0).Lat}; }
+    // The grey pixels of the plot marks in the scope's picture.
+    static int greyPixels()
+    {
+        const QImage seen = scope().seenImage();
+        int n = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                n += platform::fromQRgb(seen.pixel(x, y)) == PlotGrey ? 1 : 0;
+        return n;
+    }
     // The point at a bearing and distance from the own ship.
     static QPointF fromOwn(double bearing, double distance)
     {
@@ -134,16 +146,53 @@ TEST_F(PlotScopeTest, EchoesShowWhereTheirBearingAndRangePutThemAndLeaveGreyPlot
     EXPECT_EQ(scope().drawWidth(), 2);
 }
 
+TEST_F(PlotScopeTest, PlotMarksStayThroughRedrawsThatKeepTheScaleAndGoWithARangeStepOrPlotOff)
+{
+    // 6-minute plots: one tick of 1.5 minutes moves C's echo off the mark the start left.
+    SetPlotFrequency(2);
+    const double relE = position(2).Lon - position(0).Lon, relN = position(2).Lat - position(0).Lat;
+    tick();
+    const QPointF mark(position(0).Lon + relE, position(0).Lat + relN);
+    ASSERT_TRUE(SeenPicture(scope()).near(mark, PlotGrey));
+    const int marks = greyPixels();
+
+    const struct {
+        const char *name;
+        std::function<void()> action;
+        bool rings;
+    } keeping[] = {
+        {"rings off", [] { radar().cmdRR->click(); }, false},
+        {"rings on from the menu", [] { mdi().mnuRangeRings->trigger(); }, true},
+        {"heading line", [] { radar().cmdSHL->click(); }, true},
+        {"nav data", [] { radar().cmdNav->click(); }, true},
+        {"identify", [] { radar().cmdIdentify->click(); }, true},
+        {"bearings COURSE", [] { radar().cmdHeading->click(); }, true},
+        {"bearings RELATIVE", [] { radar().cmdHeading->click(); }, true},
+    };
+    for (const auto &k : keeping) {
+        k.action();
+        const SeenPicture seen(scope());
+        EXPECT_EQ(greyPixels(), marks) << k.name;
+        EXPECT_TRUE(seen.near(mark, PlotGrey)) << k.name;
+        EXPECT_EQ(seen.countAround(fromOwn(200, 2), 0.3, Green) > 0, k.rings) << k.name;
+    }
+
+    // A range step paints the plot over; the refresh after it marks every echo at once, though
+    // no plot interval has passed.
+    ASSERT_LT(TimeSinceLastPlot, PlotIntervalTable[2]);
+    radar().cmdRangeDown->click();
+    const SeenPicture stepped(scope());
+    EXPECT_EQ(stepped.countAround(mark, 0.15, PlotGrey), 0);
+    EXPECT_TRUE(stepped.near(QPointF(position(2).Lon, position(2).Lat), PlotGrey));
+    EXPECT_TRUE(stepped.near(QPointF(position(1).Lon, position(1).Lat), PlotGrey));
+
+    // Plot off clears the plot.
+    radar().cmdPlot->click();
+    EXPECT_EQ(greyPixels(), 0);
+}
+
 TEST_F(PlotScopeTest, ContinuousPlottingAtX30LeavesAMarkEveryTick)
 {
-    const auto greyPixels = [] {
-        const QImage seen = scope().seenImage();
-        int n = 0;
-        for (int y = 0; y < seen.height(); ++y)
-            for (int x = 0; x < seen.width(); ++x)
-                n += platform::fromQRgb(seen.pixel(x, y)) == PlotGrey ? 1 : 0;
-        return n;
-    };
     ASSERT_EQ(PlotFrequencyIndex, 0);
     ASSERT_EQ(TimeFactor, 30);
     int before = greyPixels();
@@ -265,10 +314,14 @@ TEST_F(PlotScopeTest, TheTrueViewShowsTheTracksAtTheMainWindowsCornerWithoutMovi
     EXPECT_EQ(tv.windowTitle(), QStringLiteral("True View"));
     const QRect inner(mdi().mdiArea->mapToGlobal(QPoint(0, 0)), mdi().mdiArea->size());
     EXPECT_EQ(tv.frameGeometry().bottomRight(), inner.bottomRight());
-    // North up round the own ship, 12 nm each way.
-    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleWidth(), 24.0);
-    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleLeft(), position(0).Lon - 12);
-    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleTop(), position(0).Lat + 12);
+    // North up round the own ship at one scale on both axes: 12 nm to the nearer edges, the top
+    // and bottom of this picture wider than high, and more sea to either side.
+    const platform::DrawingSurface &plan = *tv.picTrueCRT;
+    ASSERT_GT(plan.width(), plan.height());
+    EXPECT_NEAR(plan.unitsPerPixelX(), -plan.unitsPerPixelY(), 1e-12);
+    EXPECT_DOUBLE_EQ(-plan.scaleHeight(), 24.0);
+    EXPECT_DOUBLE_EQ(plan.scaleTop(), position(0).Lat + 12);
+    EXPECT_NEAR(plan.scaleLeft() + plan.scaleWidth() / 2, position(0).Lon, 1e-9);
 
     const VesselPosition c0 = position(2);
     for (int t = 0; t < 3; ++t)
@@ -320,13 +373,16 @@ TEST_F(PlotScopeTest, TheTrueViewGridCoversThePictureAtTwelveMilesAlsoFarFromThe
         }
         EXPECT_EQ(seen.at(QPointF(east + 5.3, north + 9)), Black);
         EXPECT_EQ(seen.at(QPointF(east + 5, north + 9)), Black);
+        // The sea beside the 24 nm square (this picture is wider than high) has its grid too.
+        EXPECT_TRUE(seen.near(QPointF(east + 12.6, north + 2), PlotGrey, 0));
+        EXPECT_TRUE(seen.near(QPointF(east - 12, north - 7.7), PlotGrey, 0));
     };
     checkGrid(position(0).Lon, position(0).Lat);
 
     for (int i = 0; i < VesselCount; ++i)
         position(i) = VesselPosition{position(i).Lat + 1000, position(i).Lon + 1000};
     tv.cmdCenter->click();
-    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleLeft(), position(0).Lon - 12);
+    EXPECT_NEAR(tv.picTrueCRT->scaleLeft() + tv.picTrueCRT->scaleWidth() / 2, position(0).Lon, 1e-9);
     checkGrid(position(0).Lon, position(0).Lat);
 
     // Repeat starts the tracks again and keeps the grid.
@@ -334,7 +390,8 @@ TEST_F(PlotScopeTest, TheTrueViewGridCoversThePictureAtTwelveMilesAlsoFarFromThe
     const VesselPosition c = position(2);
     tick();
     ASSERT_TRUE(SeenPicture(*tv.picTrueCRT).near(QPointF(c.Lon, c.Lat), TrackGrey));
-    const double east = tv.picTrueCRT->scaleLeft() + 12, north = tv.picTrueCRT->scaleTop() - 12;
+    const double east = tv.picTrueCRT->scaleLeft() + tv.picTrueCRT->scaleWidth() / 2,
+                 north = tv.picTrueCRT->scaleTop() - 12;
     tv.Command1->click();
     const SeenPicture repeated(*tv.picTrueCRT);
     EXPECT_FALSE(repeated.near(QPointF(c.Lon, c.Lat), TrackGrey));
@@ -360,12 +417,12 @@ TEST_F(PlotScopeTest, TheTrueViewsRangeButtonsStopAtTheTableEndsAndItsCloseOnlyH
         tv.cmdDecreaseTrueRange->click();
     EXPECT_EQ(TrueViewRangeIndex, 0);
     EXPECT_EQ(TrueViewRange, 0.125f);
-    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleWidth(), 0.25);
+    EXPECT_DOUBLE_EQ(-tv.picTrueCRT->scaleHeight(), 0.25);
     for (int i = 0; i < 12; ++i)
         tv.cmdIncreaseTrueRange->click();
     EXPECT_EQ(TrueViewRangeIndex, 9);
     EXPECT_EQ(TrueViewRange, 36.0f);
-    EXPECT_DOUBLE_EQ(tv.picTrueCRT->scaleWidth(), 72.0);
+    EXPECT_DOUBLE_EQ(-tv.picTrueCRT->scaleHeight(), 72.0);
     // The radar's range is its own.
     EXPECT_EQ(RadarRange, 12.0f);
 
@@ -376,6 +433,36 @@ TEST_F(PlotScopeTest, TheTrueViewsRangeButtonsStopAtTheTableEndsAndItsCloseOnlyH
     EXPECT_FALSE(mdi().mnuTrueView->isChecked());
     radar().cmdTrueView->click();
     EXPECT_TRUE(tv.isVisible());
+}
+
+TEST_F(PlotScopeTest, TheTrueViewsRangeButtonsPutTheLettersAtTheirVesselsOnTheNewScaleAtOnce)
+{
+    frmTrueView &tv = trueView();
+    ShowTrueView();
+    tick();
+    radar().cmdPause->click();   // no tick comes to put them right
+    const std::vector<VesselPosition> before(VesselPositions.begin(), VesselPositions.begin() + VesselCount);
+    const struct {
+        const char *name;
+        QPushButton *button;
+        float range;
+    } steps[] = {
+        {"-", tv.cmdDecreaseTrueRange, 6},
+        {"- again", tv.cmdDecreaseTrueRange, 3},
+        {"+", tv.cmdIncreaseTrueRange, 6},
+    };
+    for (const auto &step : steps) {
+        step.button->click();
+        ASSERT_EQ(TrueViewRange, step.range) << step.name;
+        for (int i = 0; i < VesselCount; ++i) {
+            const platform::SurfaceLabel *l = tv.lblVessel[i];
+            EXPECT_NEAR(l->left() + l->widthInScale() / 2, position(i).Lon, 1e-6) << step.name << " " << i;
+            EXPECT_NEAR(l->top() - l->heightInScale() / 2, position(i).Lat, 1e-6) << step.name << " " << i;
+            EXPECT_EQ(position(i).Lat, before[static_cast<std::size_t>(i)].Lat) << step.name << " " << i;
+            EXPECT_EQ(position(i).Lon, before[static_cast<std::size_t>(i)].Lon) << step.name << " " << i;
+        }
+        EXPECT_FALSE(mdi().simEnabled()) << step.name;
+    }
 }
 
 TEST_F(PlotScopeTest, TheTrueViewsCentreAndRepeatKeepTheSimulationAsItWas)

@@ -16,8 +16,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QScreen>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 
 using namespace modRadar;
@@ -224,4 +226,20 @@ TEST_F(PlotStartupTest, TheAboutBoxReadsTitleThenVersionThenTheLegalNotice)
     about.cmdClose->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(frmAbout::isLoaded());
+}
+
+TEST_F(PlotStartupTest, TheAboutBoxShowsCentredOnTheScreenAtItsFinalSize)
+{
+    initPlot();
+    QRect shown, screen;
+    responder.onModal([&](QWidget &w) {
+        shown = w.frameGeometry();
+        screen = w.screen()->geometry();
+        static_cast<frmAbout &>(w).cmdClose->click();
+    });
+    mdi().mnuAbout->trigger();
+    ASSERT_TRUE(shown.isValid());
+    // Within the frame that the window system adds only once the box is shown.
+    EXPECT_LE(std::abs(shown.center().x() - screen.center().x()), 3) << shown.x() << ", " << shown.y();
+    EXPECT_LE(std::abs(shown.center().y() - screen.center().y()), 3) << shown.x() << ", " << shown.y();
 }

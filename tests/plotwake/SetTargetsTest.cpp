@@ -163,12 +163,21 @@ TEST_F(SetTargetsTest, AnExerciseWithoutTargetsOpensWithOneEmptyRow)
 
 TEST_F(SetTargetsTest, TheNumberOfTargetsBox)
 {
-    whileOpen([this](frmSetTargets &w) {
+    // The option button that is set, 0 for none.
+    const auto option = [](const frmSetTargets &w) {
+        int set = 0;
+        for (int i = 1; i <= MaxTypedTargets; ++i)
+            set = w.optTargets[i]->isChecked() ? i : set;
+        return set;
+    };
+    whileOpen([this, &option](frmSetTargets &w) {
+        ASSERT_EQ(option(w), 2);   // the default demo's two targets
         w.txtTargets->setText(QStringLiteral("6"));
         EXPECT_EQ(responder.lastMessage().text, QStringLiteral("May not have more than five targets"));
         EXPECT_EQ(w.txtTargets->text(), QStringLiteral("1"));
         EXPECT_EQ(w.TargetCount, 1);
         EXPECT_FALSE(rowShown(w, 2));
+        EXPECT_EQ(option(w), 1);
 
         w.txtTargets->setText(QStringLiteral("0"));
         EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Must have at least one target."));
@@ -180,11 +189,18 @@ TEST_F(SetTargetsTest, TheNumberOfTargetsBox)
         EXPECT_TRUE(rowShown(w, 4));
         EXPECT_FALSE(rowShown(w, 5));
 
+        // A number typed sets its option button and stays as typed.
         w.txtTargets->clear();
         EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Must enter a number!"));
         EXPECT_TRUE(w.txtTargets->text().isEmpty());
         EXPECT_EQ(w.TargetCount, 4);   // nothing else changes
         EXPECT_TRUE(rowShown(w, 4));
+        EXPECT_EQ(option(w), 4);
+        sendKey(w.txtTargets, '3');
+        EXPECT_EQ(w.txtTargets->text(), QStringLiteral("3"));
+        EXPECT_EQ(w.TargetCount, 3);
+        EXPECT_EQ(option(w), 3);
+        EXPECT_FALSE(rowShown(w, 4));
         w.cmdCancel->click();
     });
     ASSERT_EQ(responder.messages().size(), 3u);
@@ -489,6 +505,39 @@ TEST_F(SetTargetsTest, AStoreThatIsCancelledOrFailsWritesNothing)
     EXPECT_TRUE(QFileInfo(programFolder() + QStringLiteral("Taken.dem")).isDir());
     EXPECT_EQ(QDir(programFolder()).entryList(QDir::Files), before);
     EXPECT_FALSE(inDemoList(QStringLiteral("New.dem")));
+}
+
+TEST_F(SetTargetsTest, AStoredDemoAlwaysEndsInDemAndNeverReplacesAnotherFile)
+{
+    whileOpen([](frmSetTargets &w) {
+        type(w, threeTargets());
+        w.cmdRun->click();
+    });
+    const QByteArray yaw = programFile(QStringLiteral("Yaw.txt"));
+    ASSERT_FALSE(yaw.isEmpty());
+
+    // The program's own yaw table, its replacement confirmed in the dialog: refused, untouched.
+    responder.answerInput(QStringLiteral("Title"));
+    responder.answerSaveFile(programFolder() + QStringLiteral("Yaw.txt"));
+    form().cmdSaveDemo->click();
+    ASSERT_EQ(responder.messages().size(), 1u);
+    EXPECT_EQ(responder.lastMessage().text,
+              QStringLiteral("Can't store a demo as \"Yaw.txt\": the name of a demo file ends in \".dem\"."));
+    EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Saving as Demo"));
+    EXPECT_EQ(programFile(QStringLiteral("Yaw.txt")), yaw);
+    LoadYawTable();
+    EXPECT_EQ(YawPeriod, 4);
+
+    // A name without an extension gets ".dem" and is listed.
+    responder.clear();
+    responder.answerInput(QStringLiteral("Typed"));
+    responder.answerSaveFile(programFolder() + QStringLiteral("Typed"));
+    form().cmdSaveDemo->click();
+    EXPECT_TRUE(responder.messages().empty()) << responder.messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(programFile(QStringLiteral("Typed.dem")).startsWith("Typed\r\n 4\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(programFolder() + QStringLiteral("Typed")));
+    EXPECT_TRUE(inDemoList(QStringLiteral("Typed.dem")));
 }
 
 TEST_F(SetTargetsTest, StoringChecksTheRowsFirst)

@@ -474,7 +474,7 @@ TEST_F(VesselPanelTest, JumpingAboardSwapsTheEchoLinesMenusAndColours)
     EXPECT_EQ(radar().lblVesselData->text(), QStringLiteral("Speed = 15.0 kt\r\nCourse = 120 T"));
     // The scope round the new own ship.
     EXPECT_NEAR(radar().picRadarCRT->scaleLeft(), position(1).Lon - RadarRange, 1e-9);
-    EXPECT_NEAR(tv.picTrueCRT->scaleLeft(), position(1).Lon - TrueViewRange, 1e-9);
+    EXPECT_NEAR(tv.picTrueCRT->scaleLeft() + tv.picTrueCRT->scaleWidth() / 2, position(1).Lon, 1e-9);
 
     // The next ticks keep it so: A is a target 6 nm off, B has no echo.
     tick();

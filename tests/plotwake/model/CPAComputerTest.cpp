@@ -253,25 +253,25 @@ TEST(CPAComputerTest, EntryChecks)
     }
 }
 
-TEST(CPAComputerTest, TheCheckKeepsTheTimesItReachedForTheComputation)
+TEST(CPAComputerTest, TheCheckKeepsTheTimesItReachedAndTheComputationTakesTheBoxesAsTheyStand)
 {
     SightingTimes times;
     SightingEntries entries{entry("12", "00", "00", "90", "6"), entry("12", "06", "00", "101.3099", "5.0990")};
     ASSERT_TRUE(CheckCPAInputs(entries, times));
     EXPECT_EQ(times[0], QStringLiteral("12:00:00"));
     EXPECT_EQ(times[1], QStringLiteral("12:06:00"));
+    EXPECT_NEAR(ComputeCPA(entries, 0, 10).SRM, 14.142f, 0.005);
 
-    // A time typed afterwards is not used until a bearing or range change checks again...
+    // A time typed after the check counts at once: twice the time, half the speed.
     entries[1].minute = QStringLiteral("12");
-    EXPECT_NEAR(ComputeCPA(entries, times, 0, 10).SRM, 14.142f, 0.005);
-    // ...and a check that stops at a bearing leaves the kept times alone.
+    EXPECT_NEAR(ComputeCPA(entries, 0, 10).SRM, 14.142f / 2, 0.005);
+    // A check that stops at a bearing leaves the kept times alone.
     entries[0].bearing = QStringLiteral("360");
     EXPECT_FALSE(CheckCPAInputs(entries, times));
     EXPECT_EQ(times[1], QStringLiteral("12:06:00"));
     entries[0].bearing = QStringLiteral("90");
     ASSERT_TRUE(CheckCPAInputs(entries, times));
     EXPECT_EQ(times[1], QStringLiteral("12:12:00"));
-    EXPECT_NEAR(ComputeCPA(entries, times, 0, 10).SRM, 14.142f / 2, 0.005);
 }
 
 TEST(CPAComputerTest, ScreenBearingsOfAHeadsUpPictureAreRelative)

@@ -164,8 +164,57 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedDemo{"CourseTooLarge", "Title\r\n1\r\nMEDIUM, 40000, 12\r\n", 6, "the course of the own ship"},
         DamagedDemo{"SpeedTooLarge", "Title\r\n1\r\nMEDIUM, 0, 1E40\r\n", 6, "the speed of the own ship"},
         DamagedDemo{"RangeTooLarge", "Title\r\n2\r\nMEDIUM, 0, 1\r\nSMALL, 0, 1, 0, 1E400\r\n", 6,
-                    "the range of target 1"}),
+                    "the range of target 1"},
+        // Numbers a vessel cannot have: refused with the value and its line.
+        DamagedDemo{"Course32767", "Title\r\n1\r\nMEDIUM, 32767, 12\r\n", 380,
+                    "the course of the own ship, 32767, on line 3 of \"bad.dem\", is out of range; it must be from 0 "
+                    "to 360 degrees"},
+        DamagedDemo{"CourseRoundedTo361", "Title\r\n2\r\nMEDIUM, 0, 12\r\nSMALL, 360.6, 10, 45, 2\r\n", 380,
+                    "the course of target 1, 361, on line 4"},
+        DamagedDemo{"CourseNegative", "Title\r\n1\r\nMEDIUM, -1, 12\r\n", 380, "the course of the own ship, -1,"},
+        DamagedDemo{"SpeedFloatMax", "Title\r\n1\r\nMEDIUM, 0, 3.4e38\r\n", 380,
+                    "the speed of the own ship, 3.4E+38, on line 3 of \"bad.dem\", is out of range; it must be at least 0 "
+                    "and below 100 knots"},
+        DamagedDemo{"Speed100", "Title\r\n2\r\nMEDIUM, 0, 12\r\nSMALL, 90, 100, 45, 2\r\n", 380,
+                    "the speed of target 1, 100, on line 4"},
+        DamagedDemo{"SpeedNegative", "Title\r\n1\r\nMEDIUM, 0, -0.5\r\n", 380, "the speed of the own ship, -0.5,"},
+        DamagedDemo{"BearingAbove360", "Title\r\n2\r\nMEDIUM, 0, 12\r\nSMALL, 90, 10, 360.5, 2\r\n", 380,
+                    "the bearing of target 1, 360.5, on line 4"},
+        DamagedDemo{"BearingNegative", "Title\r\n2\r\nMEDIUM, 0, 12\r\nSMALL, 90, 10, -1, 2\r\n", 380,
+                    "the bearing of target 1, -1,"},
+        DamagedDemo{"Range1E300", "Title\r\n2\r\nMEDIUM, 0, 1\r\nSMALL, 0, 1, 0, 1e300\r\n", 380,
+                    "the range of target 1, 1E+300, on line 4 of \"bad.dem\", is out of range; it must be above 0 and "
+                    "at most 250 nm"},
+        DamagedDemo{"RangeZero", "Title\r\n2\r\nMEDIUM, 0, 1\r\nSMALL, 0, 1, 0, 0\r\n", 380, "the range of target 1, 0,"},
+        DamagedDemo{"RangeAbove250", "Title\r\n3\r\nMEDIUM, 0, 1\r\nSMALL, 0, 1, 0, 2\r\nLARGE, 0, 1, 0, 250.1\r\n",
+                    380, "the range of target 2, 250.1, on line 5"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DemoFolder, ValuesAtTheirLimitsAndSixVesselsAreRead)
+{
+    const struct {
+        const char *name;
+        const char *content;
+        std::size_t vessels;
+    } cases[] = {
+        {"six vessels",
+         "Six\r\n6\r\nMEDIUM, 0, 12\r\nSMALL, 90, 10, 45, 2\r\nSMALL, 90, 10, 90, 3\r\nSMALL, 90, 10, 135, 4\r\n"
+         "SMALL, 90, 10, 180, 5\r\nSMALL, 90, 10, 225, 6\r\nFive targets.\r\n",
+         6},
+        {"course 360 and 0, speed 0 and 99.9", "Limits\r\n2\r\nLARGE, 360, 99.9\r\nSMALL, 0, 0, 45, 2\r\n", 2},
+        {"course 360.4 rounds to 360", "Limits\r\n1\r\nLARGE, 360.4, 5\r\n", 1},
+        {"bearings 0 and 360, ranges 0.01 and 250",
+         "Limits\r\n3\r\nMEDIUM, 0, 12\r\nSMALL, 10, 5, 0, 0.01\r\nSMALL, 10, 5, 360, 250\r\n", 3},
+    };
+    for (const auto &c : cases) {
+        write("good.dem", c.content);
+        try {
+            EXPECT_EQ(ReadDemo(folder(), QStringLiteral("good.dem")).vessels.size(), c.vessels) << c.name;
+        } catch (const platform::RuntimeError &e) {
+            ADD_FAILURE() << c.name << ": " << e.description().toStdString();
+        }
+    }
+}
 
 TEST_F(DemoFolder, AMissingFileIsFileNotFound)
 {
@@ -251,6 +300,34 @@ TEST_F(DemoFolder, AStoredDemoReadsBackAsItWasWritten)
     // And stored again, it stays the same: nothing is added at each round.
     platform::writeTextFile(folder() + QStringLiteral("again.dem"), DemoFileLines(d.title, rows, d.description));
     EXPECT_EQ(ReadDemo(folder(), QStringLiteral("again.dem")).description, description);
+}
+
+TEST(StoredDemoPathTest, ADemoIsStoredOnlyInAFileEndingInDem)
+{
+    const struct {
+        const char *chosen;
+        const char *stored;   // nullptr: refused
+    } cases[] = {
+        {"/prog/Crossing.dem", "/prog/Crossing.dem"},
+        {"/prog/Crossing.DEM", "/prog/Crossing.DEM"},
+        {"/prog/Crossing", "/prog/Crossing.dem"},
+        {"/prog/v1.2/Crossing", "/prog/v1.2/Crossing.dem"},   // a dot in a folder is no extension
+        {"/prog/Yaw.txt", nullptr},
+        {"/prog/blips.TXT", nullptr},
+        {"/prog/default.tsd", nullptr},
+        {"/prog/Crossing.dem.txt", nullptr},
+        {"/prog/Crossing.", nullptr},
+        {"/prog/Crossing.demo", nullptr},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QString> stored = StoredDemoPath(QString::fromLatin1(c.chosen));
+        if (c.stored) {
+            ASSERT_TRUE(stored) << c.chosen;
+            EXPECT_EQ(*stored, QString::fromLatin1(c.stored)) << c.chosen;
+        } else {
+            EXPECT_FALSE(stored) << c.chosen;
+        }
+    }
 }
 
 TEST(DemoListTest, ItemsAreTwoBlanksTitleTabFileNameAndGiveTheFileNameBack)

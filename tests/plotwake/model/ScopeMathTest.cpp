@@ -145,7 +145,7 @@ TEST(ScopeMathTest, TrueViewGridSpacingAndLines)
 
     // 12 nm round the origin: horizontal lines from the bottom edge up, vertical ones from one
     // spacing in; neither at the top or right edge.
-    GridLines g = TrueViewGridLines(-12, 12, 12, 2);
+    GridLines g = TrueViewGridLines(PlanFrame{-12, 12, 24, 24}, 12, 2);
     ASSERT_EQ(g.northings.size(), 12u);
     EXPECT_DOUBLE_EQ(g.northings.front(), -12);
     EXPECT_DOUBLE_EQ(g.northings.back(), 10);
@@ -154,7 +154,7 @@ TEST(ScopeMathTest, TrueViewGridSpacingAndLines)
     EXPECT_DOUBLE_EQ(g.eastings.back(), 10);
 
     // Far from the origin the grid still covers the whole picture, a line every 2 nm.
-    g = TrueViewGridLines(988, 1012, 12, 2);
+    g = TrueViewGridLines(PlanFrame{988, 1012, 24, 24}, 12, 2);
     ASSERT_EQ(g.northings.size(), 12u);
     ASSERT_EQ(g.eastings.size(), 11u);
     for (std::size_t k = 0; k < g.northings.size(); ++k)
@@ -162,5 +162,50 @@ TEST(ScopeMathTest, TrueViewGridSpacingAndLines)
     for (std::size_t k = 0; k < g.eastings.size(); ++k)
         EXPECT_NEAR(g.eastings[k], 990 + 2.0 * k, 1e-9) << k;
 
-    EXPECT_TRUE(TrueViewGridLines(0, 0, 12, 0).northings.empty());
+    // A plan wider than high: the same lines, and more of them on the sea beside the square.
+    const PlanFrame wide = TrueViewFrame(VesselPosition{0, 0}, 12, 410, 380);
+    g = TrueViewGridLines(wide, 12, 2);
+    ASSERT_EQ(g.northings.size(), 12u);
+    EXPECT_DOUBLE_EQ(g.northings.front(), -12);
+    ASSERT_FALSE(g.eastings.empty());
+    EXPECT_NEAR(g.eastings.front(), -12, 1e-9);   // -12.95 is the left edge
+    EXPECT_NEAR(g.eastings.back(), 12, 1e-9);
+    EXPECT_EQ(g.eastings.size(), 13u);
+    // At 24 nm (5 nm apart) on a plan higher than wide the lines stay where the square puts them,
+    // 5 nm apart from its corner, and go on above and below it.
+    const PlanFrame high = TrueViewFrame(VesselPosition{0, 0}, 24, 380, 410);
+    g = TrueViewGridLines(high, 24, 5);
+    ASSERT_EQ(g.northings.size(), 10u);
+    EXPECT_NEAR(g.northings.front(), -24, 1e-9);   // the plan's bottom edge lies at -25.9
+    EXPECT_NEAR(g.northings.back(), 21, 1e-9);     // and its top edge at 25.9
+    ASSERT_EQ(g.eastings.size(), 9u);
+    EXPECT_NEAR(g.eastings.front(), -19, 1e-9);
+    EXPECT_NEAR(g.eastings.back(), 21, 1e-9);
+
+    EXPECT_TRUE(TrueViewGridLines(PlanFrame{0, 0, 24, 24}, 12, 0).northings.empty());
+}
+
+TEST(ScopeMathTest, TheTrueViewsPlanHasOneScaleOnBothAxesAndTheRangeToTheNearerEdge)
+{
+    const VesselPosition own{1000, 1000};   // north, east
+    const struct {
+        int width, height;
+        double planWidth, planHeight;
+    } cases[] = {
+        {400, 400, 24, 24},
+        {410, 380, 24 * 410.0 / 380, 24},
+        {380, 410, 24, 24 * 410.0 / 380},
+        {0, 380, 24, 24},   // no size yet
+    };
+    for (const auto &c : cases) {
+        const PlanFrame f = TrueViewFrame(own, 12, c.width, c.height);
+        EXPECT_NEAR(f.width, c.planWidth, 1e-9) << c.width << " x " << c.height;
+        EXPECT_NEAR(f.height, c.planHeight, 1e-9) << c.width << " x " << c.height;
+        // Centred on the own ship.
+        EXPECT_NEAR(f.left + f.width / 2, 1000, 1e-9) << c.width << " x " << c.height;
+        EXPECT_NEAR(f.top - f.height / 2, 1000, 1e-9) << c.width << " x " << c.height;
+        if (c.width > 0) {
+            EXPECT_NEAR(f.width / c.width, f.height / c.height, 1e-12) << c.width << " x " << c.height;
+        }
+    }
 }
