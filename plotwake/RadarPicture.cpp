@@ -34,7 +34,7 @@ VesselMotion &ownMotion() { return VesselMotions[static_cast<std::size_t>(OwnVes
 
 QString figure(int degrees)
 {
-    return platform::formatNumber(degrees, QStringLiteral("000"));
+    return modShoalmarkCommon::AngleText(degrees);
 }
 
 // Puts the plot marks of an earlier picture of the same size back: its grey pixels, one by one,

@@ -296,10 +296,11 @@ void frmRadarMDI::mnuIdentify_Click()
 namespace {
 
 // The scope drawn anew for a change of presentation or bearings: its figures and echoes follow
-// at once, also during a pause, and the EBL's readout reads in the new way.
-void redrawForNewPresentation()
+// at once, also during a pause, and the EBL's readout reads in the new way. A change of bearings
+// keeps the orientation, and with it the student's plot.
+void redrawForNewPresentation(PlotMarks marks)
 {
-    DrawRadarScreen(OwnPosition());
+    DrawRadarScreen(OwnPosition(), marks);
     RefreshRadarPicture(TargetSteps::Never);
     if (EBLOn)
         UpdateEBL();
@@ -313,7 +314,7 @@ void frmRadarMDI::mnuHeadsUp_Click()
     radar().lblMode->setText(QStringLiteral("Heads up -- M"));
     mnuHeadsUp->setChecked(true);
     mnuNorthup->setChecked(false);
-    redrawForNewPresentation();
+    redrawForNewPresentation(PlotMarks::PaintOver);
 }
 
 void frmRadarMDI::mnuNorthup_Click()
@@ -322,7 +323,7 @@ void frmRadarMDI::mnuNorthup_Click()
     radar().lblMode->setText(QStringLiteral("North up -- M"));
     mnuNorthup->setChecked(true);
     mnuHeadsUp->setChecked(false);
-    redrawForNewPresentation();
+    redrawForNewPresentation(PlotMarks::PaintOver);
 }
 
 void frmRadarMDI::mnuKeysMode_Click()
@@ -370,7 +371,7 @@ void frmRadarMDI::mnuSHL_Click()
 void frmRadarMDI::mnuBearingRelative_Click()
 {
     modShoalmarkCommon::BearingMode = QStringLiteral("RELATIVE");
-    redrawForNewPresentation();
+    redrawForNewPresentation(PlotMarks::Keep);
     mnuBearingRelative->setChecked(true);
     mnuBearingCourse->setChecked(false);
 }
@@ -378,7 +379,7 @@ void frmRadarMDI::mnuBearingRelative_Click()
 void frmRadarMDI::mnuBearingCourse_Click()
 {
     modShoalmarkCommon::BearingMode = QStringLiteral("COURSE");
-    redrawForNewPresentation();
+    redrawForNewPresentation(PlotMarks::Keep);
     mnuBearingCourse->setChecked(true);
     mnuBearingRelative->setChecked(false);
 }

@@ -370,6 +370,11 @@ TEST_F(PlotScopeControlsTest, TheBearingsButtonCyclesTheModeAndTheFiguresFollowA
     EXPECT_EQ(north, (QStringList{"260", "350", "080", "170"}));
     EXPECT_EQ(w.lblMode->text(), QStringLiteral("North-up RELATIVE"));
     EXPECT_NEAR(w.lneSHL->x2(), 12 * std::sin(100 * M_PI / 180), 0.05);
+    // Steering north, the figure at the top is the relative bearing of north: 000, never 360.
+    motion(0).ActualCourse = 0;
+    RefreshRadarPicture(TargetSteps::Never);
+    const QStringList ahead{w.lbl000->text(), w.lbl090->text(), w.lbl180->text(), w.lbl270->text()};
+    EXPECT_EQ(ahead, (QStringList{"000", "090", "180", "270"}));
 }
 
 TEST_F(PlotScopeControlsTest, PlotIntervalHeadingLineNavDataPauseAndPlotKeepTheirReadoutsAndMenus)

@@ -168,6 +168,8 @@ TEST_F(PlotScopeTest, PlotMarksStayThroughRedrawsThatKeepTheScaleAndGoWithARange
         {"identify", [] { radar().cmdIdentify->click(); }, true},
         {"bearings COURSE", [] { radar().cmdHeading->click(); }, true},
         {"bearings RELATIVE", [] { radar().cmdHeading->click(); }, true},
+        {"bearings COURSE from the menu", [] { mdi().mnuBearingCourse->trigger(); }, true},
+        {"bearings RELATIVE from the menu", [] { mdi().mnuBearingRelative->trigger(); }, true},
     };
     for (const auto &k : keeping) {
         k.action();
