@@ -88,8 +88,7 @@ void StartExercise(const NewExercise &exercise)
         if (radar.lblVessel.isLoaded(i))
             radar.lblVessel[i]->hide();
     frmTextViewer::instance().setText(exercise.description);
-    if (exercise.title)
-        radar.setWindowTitle(*exercise.title);
+    radar.setWindowTitle(exercise.title.value_or(frmRadar::designCaption()));
 
     startFromTables(exercise.range);
     radar.EndPause();

@@ -40,7 +40,7 @@ SurfaceLine *scopeLine(DrawingSurface *scope)
 
 frmRadar::frmRadar()
 {
-    setWindowTitle(QStringLiteral("Radar"));
+    setWindowTitle(designCaption());
     setAutoFillBackground(true);
     setBackColour(colour::White);
     buildScope();

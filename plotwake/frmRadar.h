@@ -25,6 +25,9 @@ public:
     frmRadar();
     ~frmRadar() override;
 
+    // The caption of an exercise that has no title of its own (typed-in or random targets).
+    static QString designCaption() { return QStringLiteral("Radar"); }
+
     void Form_Load();
     void Form_Unload();
     void Form_Resize();

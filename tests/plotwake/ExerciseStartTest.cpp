@@ -61,6 +61,7 @@ struct Source {
     int vessels;
     const char *readout;       // the own ship's speed and course the new exercise starts with
     const char *description;
+    const char *caption;       // the radar window's: a demonstration's title, else the window's own
 };
 
 void PrintTo(const Source &s, std::ostream *os) { *os << s.name; }
@@ -78,7 +79,7 @@ const Source Sources[] = {
              list.cmdOK->click();
          });
      },
-     1, "Speed = 5.0 kt\r\nCourse = 090 T", "The own ship alone.\r\n"},
+     1, "Speed = 5.0 kt\r\nCourse = 090 T", "The own ship alone.\r\n", "Alone at sea"},
     {"Typed",
      [](ExerciseStartTest &t) {
          t.fromTrafficList(1, [](QWidget &) {
@@ -94,7 +95,7 @@ const Source Sources[] = {
              w.cmdRun->click();
          });
      },
-     2, "Speed = 10.0 kt\r\nCourse = 045 T", ""},
+     2, "Speed = 10.0 kt\r\nCourse = 045 T", "", "Radar"},
     {"Random",
      [](ExerciseStartTest &t) {
          t.fromTrafficList(2, [](QWidget &w) {
@@ -103,7 +104,7 @@ const Source Sources[] = {
              random.cmdRun->click();
          });
      },
-     5, "Speed = 5.0 kt\r\nCourse = 000 T", ""},
+     5, "Speed = 5.0 kt\r\nCourse = 000 T", "", "Radar"},
 };
 
 } // namespace
@@ -129,6 +130,8 @@ TEST_P(ExerciseStartBySourceTest, LeavesNothingOfTheExerciseBeforeOnTheScopeOrIn
         EXPECT_FALSE(letterShown(i)) << i;
     // The description stored with it is its own.
     EXPECT_EQ(frmTextViewer::instance().text(), QString::fromLatin1(s.description));
+    // So is the caption: never the title of the demonstration that ran before.
+    EXPECT_EQ(radar().windowTitle(), QString::fromLatin1(s.caption));
 
     // Paused again, Identify shows the letters of the new exercise's vessels only.
     radar().cmdPause->click();
