@@ -1,5 +1,6 @@
 #include "plotwake/model/TypedTargets.h"
 
+#include "plotwake/model/DemoFile.h"
 #include "plotwake/model/RadarTables.h"
 
 #include "common/modShoalmarkCommon.h"
@@ -65,12 +66,12 @@ std::optional<TargetRowFault> CheckTargetRows(const std::vector<TypedTargetRow> 
         if (!(heading >= 0 && heading < 360))
             return fault(i, TargetField::Heading, "Invalid heading");
         const double speed = platform::leadingNumber(r.speed);
-        if (!(speed >= 0 && speed < 100))
+        if (!(speed >= 0 && speed < DemoSpeedLimit))
             return fault(i, TargetField::Speed, "Invalid speed");
         if (i == 0)
             continue;
         const double range = platform::leadingNumber(r.range);
-        if (!(range > 0 && range <= 250))
+        if (!(range > 0 && range <= MaxDemoRange))
             return fault(i, TargetField::Range, "Invalid range");
         const double bearing = platform::leadingNumber(r.bearing);
         if (!(bearing >= 0 && bearing < 360))
