@@ -78,6 +78,8 @@ case "$cmd" in
         for bench in "$BUILD_ROOT"/benchmarks/radar_benchmarks "$BUILD_ROOT"/benchmarks/plot_benchmarks; do
             if [ -x "$bench" ]; then "$bench" "${@:2}"; fi
         done
+        # The real land simulator for a minute at x1, as a user runs it.
+        benchmarks/program_load.sh "$BUILD_ROOT/bin" shoalmark 60 1280x1024
         ;;
     *)
         echo "usage: $0 [build|run [shoalmark|plotwake]|test|bench]" >&2
