@@ -234,3 +234,21 @@ TEST(PixelRaster, RasterOperationsBitByBit)
         EXPECT_EQ(g.at(0, 0), c.surface);
     }
 }
+
+TEST(PixelRaster, RowsOfPartOfAPictureTakeTheSamePixelsAsTheWhole)
+{
+    // A window 12 x 10 at (15, 20) of a 40 x 40 picture, in rows of its own.
+    const QRect window(15, 20, 12, 10);
+    Grid whole(40, 40);
+    Grid part(window.width(), window.height());
+    const QRgb fill = 0xFFFF0000u;
+    for (const Target &t : {whole.target(), Target{part.pixels.data(), part.width, window, window.left(), window.top()}}) {
+        drawLine(t, 2, 38, 37, 3, 3, false, Ink, RasterOp::Copy);
+        drawCircle(t, 20, 24, 6, 2, Ink, &fill, RasterOp::Xor);
+        fillBlock(t, 26, 29, 4, Ink, RasterOp::MaskNot);
+    }
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x)
+            EXPECT_EQ(part.at(x, y), whole.at(window.left() + x, window.top() + y)) << x << "," << y;
+    EXPECT_FALSE(part.inked().empty());
+}
