@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -51,25 +53,319 @@ void requireScaleExtent(double extent)
         raiseError(err::InvalidPropertyValue);
 }
 
-std::uint32_t *pixelsOf(QImage &image)
+// The persistent image is kept under temporary drawing in tiles of this side.
+constexpr int KeptSide = 16;
+constexpr int TilesPerChunk = 64;
+// A loaded picture of at most this many colours is held at 8 bits a pixel; the rest of the
+// table is left for what is drawn.
+constexpr int FewColours = 128;
+// Pictures are taken in bands of this many rows, so that no full 32-bit copy is ever made.
+constexpr int PictureBand = 64;
+
+constexpr QRgb Opaque = 0xFF000000u;
+constexpr QRgb ColourBits = 0x00FFFFFFu;
+
+// A raster operation on one pixel value, as the rasteriser applies it to 32-bit pixels.
+QRgb applied(raster::RasterOp op, QRgb surface, QRgb pen)
 {
-    return image.isNull() ? nullptr : reinterpret_cast<std::uint32_t *>(image.bits());
+    switch (op) {
+    case raster::RasterOp::Xor:
+        return surface ^ (pen & ColourBits);
+    case raster::RasterOp::MaskNot:
+        return surface & ~(pen & ColourBits);
+    case raster::RasterOp::Copy:
+        break;
+    }
+    return pen | Opaque;
 }
 
-// Copies the rows of rect from one image to another of the same format.
-void copyRect(QImage &to, const QImage &from, const QRect &rect)
-{
-    const QRect r = rect & to.rect() & from.rect();
-    if (r.isEmpty())
-        return;
-    const auto bytes = static_cast<std::size_t>(r.width()) * sizeof(std::uint32_t);
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memcpy(to.scanLine(y) + r.left() * 4, from.constScanLine(y) + r.left() * 4, bytes);
-}
+// The raster operation of a run on 32-bit pixels.
+struct Ops32 {
+    raster::RasterOp op;
+    std::uint32_t outline;
+    std::uint32_t fill;
+
+    void run(std::uint32_t *p, std::uint32_t *const end, std::ptrdiff_t step, raster::Part part) const
+    {
+        const std::uint32_t value = part == raster::Part::Inside ? fill : outline;
+        switch (op) {
+        case raster::RasterOp::Copy: {
+            const std::uint32_t v = value | Opaque;
+            for (; p != end; p += step)
+                *p = v;
+            break;
+        }
+        case raster::RasterOp::Xor: {
+            const std::uint32_t v = value & ColourBits;
+            for (; p != end; p += step)
+                *p ^= v;
+            break;
+        }
+        case raster::RasterOp::MaskNot: {
+            const std::uint32_t keep = ~(value & ColourBits);
+            for (; p != end; p += step)
+                *p &= keep;
+            break;
+        }
+        }
+    }
+};
+
+// On 8-bit pixels an operation is a table from each colour's index to the result's.
+struct Ops8 {
+    const std::uint8_t *outline;
+    const std::uint8_t *fill;
+
+    void run(std::uint8_t *p, std::uint8_t *const end, std::ptrdiff_t step, raster::Part part) const
+    {
+        const std::uint8_t *map = part == raster::Part::Inside ? fill : outline;
+        for (; p != end; p += step)
+            *p = map[*p];
+    }
+};
 
 } // namespace
 
+// ---- the parts of the canvas's pixel store ----
+
+// The persistent image's pixels in the tiles where temporary drawing made the seen image differ,
+// each tile copied from the seen image just before its first temporary change.
+struct Canvas::KeptTiles {
+    int columns = 0;
+    int rows = 0;
+    int bytesPerPixel = 4;
+    std::vector<std::int32_t> slot;    // per tile: where its pixels are, or -1
+    std::vector<std::int32_t> tiles;   // the tiles kept, by slot
+    std::vector<std::unique_ptr<std::uint32_t[]>> chunks;
+
+    void reset(const QSize &size, int bytes)
+    {
+        columns = (size.width() + KeptSide - 1) / KeptSide;
+        rows = (size.height() + KeptSide - 1) / KeptSide;
+        bytesPerPixel = bytes;
+        slot.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), -1);
+        tiles.clear();
+        chunks.clear();
+    }
+    // Forgets every kept tile.
+    void drop()
+    {
+        for (const std::int32_t tile : tiles)
+            slot[static_cast<std::size_t>(tile)] = -1;
+        tiles.clear();
+        chunks.clear();
+    }
+    std::size_t chunkWords() const
+    {
+        return static_cast<std::size_t>(TilesPerChunk) * KeptSide * KeptSide * static_cast<std::size_t>(bytesPerPixel) / 4;
+    }
+    template <class Pixel>
+    Pixel *pixels(std::int32_t at)
+    {
+        Pixel *chunk = reinterpret_cast<Pixel *>(chunks[static_cast<std::size_t>(at / TilesPerChunk)].get());
+        return chunk + static_cast<std::ptrdiff_t>(at % TilesPerChunk) * KeptSide * KeptSide;
+    }
+    template <class Pixel>
+    const Pixel *pixels(std::int32_t at) const
+    {
+        return const_cast<KeptTiles *>(this)->pixels<Pixel>(at);
+    }
+    // A tile's pixels as bytes, at either depth.
+    std::uint8_t *bytesOf(std::int32_t at)
+    {
+        return bytesPerPixel == 1 ? pixels<std::uint8_t>(at) : reinterpret_cast<std::uint8_t *>(pixels<std::uint32_t>(at));
+    }
+    std::int32_t slotOf(int tx, int ty) const
+    {
+        return slot[static_cast<std::size_t>(ty) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(tx)];
+    }
+    std::size_t bytes() const
+    {
+        return chunks.size() * chunkWords() * 4 + slot.size() * sizeof(std::int32_t) + tiles.capacity() * sizeof(std::int32_t);
+    }
+};
+
+// The loaded picture as runs of equal pixels along its rows, or as its plain rows when the runs
+// would take more room. Values are opaque Format_RGB32 pixels.
+struct Canvas::StoredPicture {
+    struct Run {
+        std::uint32_t length;
+        QRgb value;
+    };
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rowStart;   // each row's first run, then the end
+    std::vector<Run> runs;
+    QImage plain;
+    std::vector<QRgb> colours;   // every colour in it, when they are few
+    bool fewColours = true;
+
+    // f(x, length, value) for the runs of row y, left to right.
+    template <class F>
+    void forRow(int y, F &&f) const
+    {
+        if (!plain.isNull()) {
+            const auto *row = reinterpret_cast<const QRgb *>(plain.constScanLine(y));
+            for (int x = 0; x < width; ++x)
+                f(x, 1, row[x]);
+            return;
+        }
+        int x = 0;
+        for (std::uint32_t i = rowStart[static_cast<std::size_t>(y)]; i < rowStart[static_cast<std::size_t>(y) + 1]; ++i) {
+            f(x, static_cast<int>(runs[i].length), runs[i].value);
+            x += static_cast<int>(runs[i].length);
+        }
+    }
+    std::size_t bytes() const
+    {
+        return plain.isNull() ? runs.capacity() * sizeof(Run) + rowStart.capacity() * sizeof(std::uint32_t)
+                              : static_cast<std::size_t>(plain.sizeInBytes());
+    }
+
+    // The picture's rows as Format_RGB32 (as Qt converts them), a band at a time.
+    static StoredPicture of(const QImage &picture)
+    {
+        StoredPicture stored;
+        stored.width = picture.width();
+        stored.height = picture.height();
+        stored.rowStart.reserve(static_cast<std::size_t>(stored.height) + 1);
+        QRgb lastColour = 0;
+        bool anyColour = false;
+        auto noteColour = [&](QRgb value) {
+            if (!stored.fewColours || (anyColour && value == lastColour))
+                return;
+            anyColour = true;
+            lastColour = value;
+            if (std::find(stored.colours.begin(), stored.colours.end(), value) != stored.colours.end())
+                return;
+            if (static_cast<int>(stored.colours.size()) == FewColours) {
+                stored.fewColours = false;
+                stored.colours.clear();
+                stored.colours.shrink_to_fit();
+                return;
+            }
+            stored.colours.push_back(value);
+        };
+        const std::size_t plainBytes = static_cast<std::size_t>(stored.width) * static_cast<std::size_t>(stored.height) * 4;
+        for (int top = 0; top < stored.height && stored.plain.isNull(); top += PictureBand) {
+            const int rows = std::min(PictureBand, stored.height - top);
+            const QImage band = picture.format() == ImageFormat
+                                    ? picture.copy(0, top, stored.width, rows)
+                                    : picture.copy(0, top, stored.width, rows).convertToFormat(ImageFormat);
+            for (int r = 0; r < rows; ++r) {
+                const auto *row = reinterpret_cast<const QRgb *>(band.constScanLine(r));
+                stored.rowStart.push_back(static_cast<std::uint32_t>(stored.runs.size()));
+                for (int x = 0; x < stored.width;) {
+                    int end = x + 1;
+                    while (end < stored.width && row[end] == row[x])
+                        ++end;
+                    noteColour(row[x]);
+                    stored.runs.push_back(Run{static_cast<std::uint32_t>(end - x), row[x]});
+                    x = end;
+                }
+            }
+            if (stored.runs.size() * sizeof(Run) > plainBytes) {
+                // Runs save nothing here: the plain rows, converted as a whole.
+                stored.runs = {};
+                stored.rowStart = {};
+                stored.plain = picture.convertToFormat(ImageFormat);
+            }
+        }
+        if (stored.plain.isNull()) {
+            stored.rowStart.push_back(static_cast<std::uint32_t>(stored.runs.size()));
+            stored.runs.shrink_to_fit();
+        } else {
+            stored.fewColours = false;
+            stored.colours.clear();
+        }
+        return stored;
+    }
+};
+
+// The ink of one figure: the operation and colours, and at 8 bits their tables.
+struct Canvas::Ink {
+    raster::RasterOp op = raster::RasterOp::Copy;
+    QRgb outline = 0;
+    QRgb fill = 0;
+    std::array<std::uint8_t, 256> outlineMap;
+    std::array<std::uint8_t, 256> fillMap;
+};
+
+// Runs written into the seen image only.
+template <class Pixel, class Ops>
+struct Canvas::SeenSink {
+    Pixel *bits;
+    std::ptrdiff_t stride;
+    Ops ops;
+
+    void row(int y, int xa, int xb, raster::Part part) const
+    {
+        Pixel *p = bits + y * stride + xa;
+        ops.run(p, p + (xb - xa + 1), 1, part);
+    }
+    void column(int x, int ya, int yb, raster::Part part) const
+    {
+        Pixel *p = bits + ya * stride + x;
+        ops.run(p, p + (yb - ya + 1) * stride, stride, part);
+    }
+};
+
+// Temporary drawing: the persistent pixels of each tile are kept before its first change.
+template <class Pixel, class Ops>
+struct Canvas::TemporarySink {
+    Canvas &canvas;
+    SeenSink<Pixel, Ops> seen;
+
+    void row(int y, int xa, int xb, raster::Part part) const
+    {
+        canvas.keepRow(y, xa, xb);
+        seen.row(y, xa, xb, part);
+    }
+    void column(int x, int ya, int yb, raster::Part part) const
+    {
+        canvas.keepColumn(x, ya, yb);
+        seen.column(x, ya, yb, part);
+    }
+};
+
+// Persistent drawing: into the seen image, and into the persistent pixels where they are kept
+// apart (elsewhere the two are one).
+template <class Pixel, class Ops>
+struct Canvas::PersistentSink {
+    KeptTiles &kept;
+    SeenSink<Pixel, Ops> seen;
+
+    void row(int y, int xa, int xb, raster::Part part) const
+    {
+        seen.row(y, xa, xb, part);
+        const int ty = y / KeptSide;
+        for (int tx = xa / KeptSide; tx <= xb / KeptSide; ++tx) {
+            const std::int32_t at = kept.slotOf(tx, ty);
+            if (at < 0)
+                continue;
+            const int left = tx * KeptSide;
+            Pixel *row = kept.pixels<Pixel>(at) + (y - ty * KeptSide) * KeptSide;
+            seen.ops.run(row + (std::max(xa, left) - left), row + (std::min(xb, left + KeptSide - 1) - left) + 1, 1, part);
+        }
+    }
+    void column(int x, int ya, int yb, raster::Part part) const
+    {
+        seen.column(x, ya, yb, part);
+        const int tx = x / KeptSide;
+        for (int ty = ya / KeptSide; ty <= yb / KeptSide; ++ty) {
+            const std::int32_t at = kept.slotOf(tx, ty);
+            if (at < 0)
+                continue;
+            const int top = ty * KeptSide;
+            Pixel *p = kept.pixels<Pixel>(at) + (x - tx * KeptSide);
+            const int first = std::max(ya, top) - top, last = std::min(yb, top + KeptSide - 1) - top;
+            seen.ops.run(p + first * KeptSide, p + (last + 1) * KeptSide, KeptSide, part);
+        }
+    }
+};
+
 Canvas::Canvas()
+    : m_kept(std::make_unique<KeptTiles>())
 {
     updateMapping();
 }
@@ -80,7 +376,7 @@ void Canvas::resize(const QSize &size)
 {
     const QSize s = size.expandedTo(QSize(0, 0));
     if (s != this->size())
-        takeSize(s, true);
+        takeSize(s, true, m_seenIndex != nullptr);
 }
 
 // ---- scale ----
@@ -156,46 +452,289 @@ void Canvas::setDrawWidth(int pixels)
 void Canvas::setBackColour(ColourValue colour)
 {
     m_backColour = colour & 0xFFFFFFu;
-    fillBase(m_persistent);
-    copySeenFromPersistent();
+    m_kept->drop();
+    fillBase();
     changed(rect());
 }
 
-// ---- images ----
+// ---- the pixel store ----
 
-void Canvas::fillBase(QImage &image) const
+void Canvas::adoptSeen(QImage seen)
 {
-    image.fill(toQRgb(m_backColour));
-    if (!m_picture.isNull())
-        copyRect(image, m_picture, m_picture.rect());
-}
-
-void Canvas::copySeenFromPersistent()
-{
-    if (!m_seen.isNull())
-        std::memcpy(m_seenBits, m_persistentBits, static_cast<std::size_t>(m_seen.sizeInBytes()));
-}
-
-void Canvas::takeSize(const QSize &size, bool keepDrawing)
-{
-    QImage persistent(size, ImageFormat);
-    QImage seen(size, ImageFormat);
-    fillBase(persistent);
-    fillBase(seen);
-    if (keepDrawing) {
-        // What fits of the old images stays where it was.
-        copyRect(persistent, m_persistent, m_persistent.rect());
-        copyRect(seen, m_seen, m_seen.rect());
-    }
-    m_persistent = std::move(persistent);
     m_seen = std::move(seen);
-    m_persistentBits = pixelsOf(m_persistent);
-    m_seenBits = pixelsOf(m_seen);
-    m_stride = m_seen.isNull() ? 0 : static_cast<int>(m_seen.bytesPerLine() / 4);
+    const bool indexed = m_seen.format() == QImage::Format_Indexed8;
+    uchar *bits = m_seen.isNull() ? nullptr : m_seen.bits();
+    m_seenIndex = indexed ? bits : nullptr;
+    m_seenBits = indexed ? nullptr : reinterpret_cast<std::uint32_t *>(bits);
+    m_stride = m_seen.isNull() ? 0 : static_cast<int>(m_seen.bytesPerLine() / (indexed ? 1 : 4));
+}
+
+int Canvas::paletteIndex(QRgb value) const
+{
+    for (int i = 0; i < m_paletteSize; ++i)
+        if (m_palette[static_cast<std::size_t>(i)] == value)
+            return i;
+    return -1;
+}
+
+// Makes sure every colour is in the colour table, or goes over to 32 bits when they do not fit.
+// Returns whether the canvas is still at 8 bits.
+bool Canvas::ensureColours(const QRgb *colours, int count)
+{
+    if (!m_seenIndex)
+        return false;
+    int missing = 0;
+    for (int i = 0; i < count; ++i) {
+        bool seenBefore = paletteIndex(colours[i]) >= 0;
+        for (int j = 0; j < i && !seenBefore; ++j)
+            seenBefore = colours[j] == colours[i];
+        missing += seenBefore ? 0 : 1;
+    }
+    if (missing == 0)
+        return true;
+    if (m_paletteSize + missing > static_cast<int>(m_palette.size())) {
+        toFullDepth();
+        return false;
+    }
+    for (int i = 0; i < count; ++i)
+        if (paletteIndex(colours[i]) < 0)
+            m_palette[static_cast<std::size_t>(m_paletteSize++)] = colours[i];
+    m_seen.setColorTable(QList<QRgb>(m_palette.begin(), m_palette.begin() + m_paletteSize));
+    // A table set on an image that someone shares makes it a copy of its own.
+    m_seenIndex = m_seen.bits();
+    return true;
+}
+
+void Canvas::toFullDepth()
+{
+    if (!m_seenIndex)
+        return;
+    QImage full(m_seen.size(), ImageFormat);
+    for (int y = 0; y < m_height; ++y)
+        rgbRow(y, 0, m_width, reinterpret_cast<std::uint32_t *>(full.scanLine(y)));
+    // The kept tiles in 32 bits as well.
+    std::vector<std::unique_ptr<std::uint32_t[]>> chunks8 = std::move(m_kept->chunks);
+    m_kept->chunks.clear();
+    m_kept->bytesPerPixel = 4;
+    const std::size_t tilePixels = KeptSide * KeptSide;
+    for (std::size_t at = 0; at < m_kept->tiles.size(); ++at) {
+        if (at % TilesPerChunk == 0)
+            m_kept->chunks.push_back(std::make_unique<std::uint32_t[]>(m_kept->chunkWords()));
+        const auto *from = reinterpret_cast<const std::uint8_t *>(chunks8[at / TilesPerChunk].get()) + (at % TilesPerChunk) * tilePixels;
+        std::uint32_t *to = m_kept->pixels<std::uint32_t>(static_cast<std::int32_t>(at));
+        for (std::size_t i = 0; i < tilePixels; ++i)
+            to[i] = m_palette[from[i]];
+    }
+    m_paletteSize = 0;
+    adoptSeen(std::move(full));
+}
+
+void Canvas::rgbRow(int y, int x, int count, std::uint32_t *to) const
+{
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * m_stride + x;
+    if (m_seenBits) {
+        std::memcpy(to, m_seenBits + at, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+        return;
+    }
+    const std::uint8_t *from = m_seenIndex + at;
+    for (int i = 0; i < count; ++i)
+        to[i] = m_palette[from[i]];
+}
+
+// The seen image becomes the loaded picture on the back colour, with nothing kept under it.
+void Canvas::fillBase()
+{
+    if (m_seen.isNull())
+        return;
+    const QRgb back = toQRgb(m_backColour);
+    if (m_seenIndex && m_picture && !m_picture->fewColours)
+        toFullDepth();
+    if (m_seenIndex) {
+        std::vector<QRgb> colours = m_picture ? m_picture->colours : std::vector<QRgb>();
+        colours.push_back(back);
+        ensureColours(colours.data(), static_cast<int>(colours.size()));
+    }
+    const int pictureWidth = m_picture ? std::min(m_picture->width, m_width) : 0;
+    const int pictureHeight = m_picture ? std::min(m_picture->height, m_height) : 0;
+    if (m_seenBits) {
+        for (int y = 0; y < m_height; ++y) {
+            std::uint32_t *row = m_seenBits + static_cast<std::ptrdiff_t>(y) * m_stride;
+            int from = 0;
+            if (y < pictureHeight) {
+                m_picture->forRow(y, [&](int x, int length, QRgb value) {
+                    if (x < pictureWidth)
+                        std::fill(row + x, row + std::min(x + length, pictureWidth), value);
+                });
+                from = pictureWidth;
+            }
+            std::fill(row + from, row + m_width, back);
+        }
+        return;
+    }
+    const auto backIndex = static_cast<std::uint8_t>(paletteIndex(back));
+    for (int y = 0; y < m_height; ++y) {
+        std::uint8_t *row = m_seenIndex + static_cast<std::ptrdiff_t>(y) * m_stride;
+        int from = 0;
+        if (y < pictureHeight) {
+            QRgb last = back;
+            std::uint8_t lastIndex = backIndex;
+            m_picture->forRow(y, [&](int x, int length, QRgb value) {
+                if (x >= pictureWidth)
+                    return;
+                if (value != last) {
+                    last = value;
+                    lastIndex = static_cast<std::uint8_t>(paletteIndex(value));
+                }
+                std::memset(row + x, lastIndex, static_cast<std::size_t>(std::min(x + length, pictureWidth) - x));
+            });
+            from = pictureWidth;
+        }
+        std::memset(row + from, backIndex, static_cast<std::size_t>(m_width - from));
+    }
+}
+
+void Canvas::keepTile(int tile)
+{
+    KeptTiles &kept = *m_kept;
+    const auto at = static_cast<std::int32_t>(kept.tiles.size());
+    if (at % TilesPerChunk == 0)
+        kept.chunks.push_back(std::make_unique<std::uint32_t[]>(kept.chunkWords()));
+    kept.tiles.push_back(tile);
+    kept.slot[static_cast<std::size_t>(tile)] = at;
+    const int left = (tile % kept.columns) * KeptSide, top = (tile / kept.columns) * KeptSide;
+    const int width = std::min(KeptSide, m_width - left), height = std::min(KeptSide, m_height - top);
+    const int bytes = kept.bytesPerPixel;
+    std::uint8_t *to = kept.bytesOf(at);
+    const auto *from = m_seen.constBits() + (static_cast<std::ptrdiff_t>(top) * m_stride + left) * bytes;
+    for (int r = 0; r < height; ++r)
+        std::memcpy(to + static_cast<std::ptrdiff_t>(r) * KeptSide * bytes, from + static_cast<std::ptrdiff_t>(r) * m_stride * bytes,
+                    static_cast<std::size_t>(width * bytes));
+}
+
+void Canvas::keepRow(int y, int xa, int xb)
+{
+    const KeptTiles &kept = *m_kept;
+    const int ty = y / KeptSide;
+    for (int tx = xa / KeptSide; tx <= xb / KeptSide; ++tx)
+        if (kept.slotOf(tx, ty) < 0)
+            keepTile(ty * kept.columns + tx);
+}
+
+void Canvas::keepColumn(int x, int ya, int yb)
+{
+    const KeptTiles &kept = *m_kept;
+    const int tx = x / KeptSide;
+    for (int ty = ya / KeptSide; ty <= yb / KeptSide; ++ty)
+        if (kept.slotOf(tx, ty) < 0)
+            keepTile(ty * kept.columns + tx);
+}
+
+// Whether the persistent pixels of every tile under a small rectangle are kept already.
+bool Canvas::allKept(const QRect &rect) const
+{
+    constexpr int MostTiles = 64;
+    const KeptTiles &kept = *m_kept;
+    if (kept.tiles.size() == kept.slot.size())
+        return true;
+    const int tx0 = rect.left() / KeptSide, tx1 = rect.right() / KeptSide;
+    const int ty0 = rect.top() / KeptSide, ty1 = rect.bottom() / KeptSide;
+    if ((tx1 - tx0 + 1) * (ty1 - ty0 + 1) > MostTiles)
+        return false;
+    for (int ty = ty0; ty <= ty1; ++ty)
+        for (int tx = tx0; tx <= tx1; ++tx)
+            if (kept.slotOf(tx, ty) < 0)
+                return false;
+    return true;
+}
+
+// Puts the persistent pixels back where temporary drawing covered them, and reports those tiles.
+void Canvas::restoreKept()
+{
+    KeptTiles &kept = *m_kept;
+    if (kept.tiles.empty())
+        return;
+    const int bytes = kept.bytesPerPixel;
+    uchar *seen = m_seen.bits();
+    for (std::size_t at = 0; at < kept.tiles.size(); ++at) {
+        const int tile = kept.tiles[at];
+        const int left = (tile % kept.columns) * KeptSide, top = (tile / kept.columns) * KeptSide;
+        const int width = std::min(KeptSide, m_width - left), height = std::min(KeptSide, m_height - top);
+        const std::uint8_t *from = kept.bytesOf(static_cast<std::int32_t>(at));
+        uchar *to = seen + (static_cast<std::ptrdiff_t>(top) * m_stride + left) * bytes;
+        for (int r = 0; r < height; ++r)
+            std::memcpy(to + static_cast<std::ptrdiff_t>(r) * m_stride * bytes, from + static_cast<std::ptrdiff_t>(r) * KeptSide * bytes,
+                        static_cast<std::size_t>(width * bytes));
+    }
+    // Reported as runs of neighbouring tiles along each row of tiles.
+    std::vector<std::int32_t> tiles = std::move(kept.tiles);
+    kept.tiles.clear();
+    std::sort(tiles.begin(), tiles.end());
+    for (std::size_t i = 0; i < tiles.size();) {
+        std::size_t j = i + 1;
+        while (j < tiles.size() && tiles[j] == tiles[j - 1] + 1 && tiles[j] % kept.columns != 0)
+            ++j;
+        const int left = (tiles[i] % kept.columns) * KeptSide, top = (tiles[i] / kept.columns) * KeptSide;
+        changed(QRect(left, top, static_cast<int>(j - i) * KeptSide, KeptSide));
+        i = j;
+    }
+    for (const std::int32_t tile : tiles)
+        kept.slot[static_cast<std::size_t>(tile)] = -1;
+    kept.chunks.clear();
+}
+
+void Canvas::takeSize(const QSize &size, bool keepDrawing, bool indexed)
+{
+    // What fits of the old images stays where it was: the old pictures, whole, for a moment.
+    QImage oldSeen, oldPersistent;
+    if (keepDrawing && !m_seen.isNull()) {
+        oldSeen = seenImage();
+        oldPersistent = m_kept->tiles.empty() ? oldSeen : persistentImage();
+    }
+    QImage seen(size, indexed ? QImage::Format_Indexed8 : ImageFormat);
+    if (indexed && !seen.isNull())
+        seen.setColorTable(QList<QRgb>(m_palette.begin(), m_palette.begin() + m_paletteSize));
+    if (!indexed)
+        m_paletteSize = 0;
+    adoptSeen(std::move(seen));
     m_width = size.width();
     m_height = size.height();
     m_widthF = m_width;
     m_heightF = m_height;
+    m_kept->reset(size, m_seenIndex ? 1 : 4);
+    fillBase();
+    if (!oldSeen.isNull()) {
+        const QRect overlap = rect() & oldSeen.rect();
+        // The persistent pixels first, then the temporary ones over them, tile by tile.
+        auto lay = [&](const QImage &from, const QRect &area) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                const auto *row = reinterpret_cast<const QRgb *>(from.constScanLine(y));
+                if (m_seenBits) {
+                    std::memcpy(m_seenBits + static_cast<std::ptrdiff_t>(y) * m_stride + area.left(), row + area.left(),
+                                static_cast<std::size_t>(area.width()) * 4);
+                    continue;
+                }
+                for (int x = area.left(); x <= area.right(); ++x)
+                    m_seenIndex[static_cast<std::ptrdiff_t>(y) * m_stride + x] = static_cast<std::uint8_t>(paletteIndex(row[x]));
+            }
+        };
+        lay(oldPersistent, overlap);
+        if (oldPersistent.constBits() != oldSeen.constBits()) {
+            const KeptTiles &kept = *m_kept;
+            for (int ty = overlap.top() / KeptSide; ty <= overlap.bottom() / KeptSide; ++ty) {
+                for (int tx = overlap.left() / KeptSide; tx <= overlap.right() / KeptSide; ++tx) {
+                    const QRect tile = QRect(tx * KeptSide, ty * KeptSide, KeptSide, KeptSide) & overlap;
+                    bool differs = false;
+                    for (int y = tile.top(); y <= tile.bottom() && !differs; ++y)
+                        differs = std::memcmp(oldSeen.constScanLine(y) + tile.left() * 4, oldPersistent.constScanLine(y) + tile.left() * 4,
+                                              static_cast<std::size_t>(tile.width()) * 4) != 0;
+                    if (differs) {
+                        keepTile(ty * kept.columns + tx);
+                        lay(oldSeen, tile);
+                    }
+                }
+            }
+        }
+    }
     updateMapping();
     if (m_viewer)
         m_viewer->canvasResized(size);
@@ -204,18 +743,20 @@ void Canvas::takeSize(const QSize &size, bool keepDrawing)
 
 void Canvas::clear()
 {
-    if (m_autoRedraw)
-        fillBase(m_persistent);
-    copySeenFromPersistent();
+    if (m_autoRedraw) {
+        m_kept->drop();
+        fillBase();
+        changed(rect());
+    } else {
+        restoreKept();
+    }
     m_currentX = m_scaleLeft;
     m_currentY = m_scaleTop;
-    changed(rect());
 }
 
 void Canvas::refresh()
 {
-    copySeenFromPersistent();
-    changed(rect());
+    restoreKept();
 }
 
 void Canvas::loadPicture(const QImage &picture)
@@ -229,11 +770,14 @@ void Canvas::loadPicture(const QImage &picture)
         QPainter painter(&flat);
         painter.drawImage(0, 0, picture);
         painter.end();
-        m_picture = std::move(flat);
+        m_picture = std::make_unique<StoredPicture>(StoredPicture::of(flat));
     } else {
-        m_picture = picture.convertToFormat(ImageFormat);
+        m_picture = std::make_unique<StoredPicture>(StoredPicture::of(picture));
     }
-    takeSize(m_picture.size(), false);
+    m_hasPicture = true;
+    const bool indexed = m_depthRule == PixelDepth::Automatic && m_picture->fewColours;
+    m_paletteSize = 0;
+    takeSize(QSize(m_picture->width, m_picture->height), false, indexed);
 }
 
 void Canvas::loadPicture(const QByteArray &encoded)
@@ -244,12 +788,118 @@ void Canvas::loadPicture(const QByteArray &encoded)
     loadPicture(picture);
 }
 
-void Canvas::copySeen(QImage &to, const QRect &rect) const
+void Canvas::setPixelDepth(PixelDepth depth)
 {
-    copyRect(to, m_seen, rect);
+    m_depthRule = depth;
+    if (depth == PixelDepth::Full)
+        toFullDepth();
+}
+
+std::size_t Canvas::pixelBytes() const
+{
+    return static_cast<std::size_t>(m_seen.sizeInBytes()) + m_kept->bytes() + (m_picture ? m_picture->bytes() : 0);
+}
+
+QImage Canvas::seenImage() const
+{
+    if (m_seenBits || m_seen.isNull())
+        return m_seen.copy();
+    QImage image(m_seen.size(), ImageFormat);
+    for (int y = 0; y < m_height; ++y)
+        rgbRow(y, 0, m_width, reinterpret_cast<std::uint32_t *>(image.scanLine(y)));
+    return image;
+}
+
+QImage Canvas::persistentImage() const
+{
+    QImage image = seenImage();
+    const KeptTiles &kept = *m_kept;
+    for (std::size_t at = 0; at < kept.tiles.size(); ++at) {
+        const int tile = kept.tiles[at];
+        const int left = (tile % kept.columns) * KeptSide, top = (tile / kept.columns) * KeptSide;
+        const int width = std::min(KeptSide, m_width - left), height = std::min(KeptSide, m_height - top);
+        for (int r = 0; r < height; ++r) {
+            auto *to = reinterpret_cast<std::uint32_t *>(image.scanLine(top + r)) + left;
+            for (int c = 0; c < width; ++c) {
+                const int i = r * KeptSide + c;
+                to[c] = m_seenBits ? kept.pixels<std::uint32_t>(static_cast<std::int32_t>(at))[i]
+                                   : m_palette[kept.pixels<std::uint8_t>(static_cast<std::int32_t>(at))[i]];
+            }
+        }
+    }
+    return image;
+}
+
+void Canvas::copySeen(QImage &to, const QRect &rect, const QPoint &at) const
+{
+    const QRect r = rect & this->rect() & to.rect().translated(rect.topLeft() - at);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        rgbRow(y, r.left(), r.width(),
+               reinterpret_cast<std::uint32_t *>(to.scanLine(y - rect.top() + at.y())) + (r.left() - rect.left() + at.x()));
 }
 
 // ---- figures ----
+
+void Canvas::inkFor(Ink &ink, QRgb outline, const QRgb *fill)
+{
+    ink.op = rasterOp(m_drawMode);
+    ink.outline = outline;
+    ink.fill = fill ? *fill : 0;
+    if (!m_seenIndex)
+        return;
+    // The result of the operation on each colour of the table, as indices.
+    const int count = m_paletteSize;
+    std::vector<QRgb> results;
+    const bool copy = ink.op == raster::RasterOp::Copy;
+    const QRgb pens[2] = {outline, ink.fill};
+    const int pensUsed = fill ? 2 : 1;
+    for (int p = 0; p < pensUsed; ++p) {
+        if (copy)
+            results.push_back(applied(ink.op, 0, pens[p]));
+        else
+            for (int i = 0; i < count; ++i)
+                results.push_back(applied(ink.op, m_palette[static_cast<std::size_t>(i)], pens[p]));
+    }
+    if (!ensureColours(results.data(), static_cast<int>(results.size())))
+        return;
+    std::array<std::uint8_t, 256> *maps[2] = {&ink.outlineMap, &ink.fillMap};
+    for (int p = 0; p < pensUsed; ++p) {
+        std::array<std::uint8_t, 256> &map = *maps[p];
+        for (int i = 0; i < 256; ++i)
+            map[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+        if (copy) {
+            map.fill(static_cast<std::uint8_t>(paletteIndex(results[static_cast<std::size_t>(p)])));
+            continue;
+        }
+        for (int i = 0; i < count; ++i)
+            map[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(paletteIndex(results[static_cast<std::size_t>(p * count + i)]));
+    }
+}
+
+template <class Figure>
+void Canvas::paint(const QRect &bounds, const Ink &ink, Figure &&figure)
+{
+    if (m_seenIndex)
+        paintWith(bounds, Ops8{ink.outlineMap.data(), ink.fillMap.data()}, m_seenIndex, figure);
+    else
+        paintWith(bounds, Ops32{ink.op, ink.outline, ink.fill}, m_seenBits, figure);
+}
+
+template <class Pixel, class Ops, class Figure>
+void Canvas::paintWith(const QRect &bounds, const Ops &ops, Pixel *bits, Figure &figure)
+{
+    const SeenSink<Pixel, Ops> seen{bits, m_stride, ops};
+    if (m_autoRedraw) {
+        if (m_kept->tiles.empty())
+            figure(seen);
+        else
+            figure(PersistentSink<Pixel, Ops>{*m_kept, seen});
+    } else if (allKept(bounds)) {
+        figure(seen);
+    } else {
+        figure(TemporarySink<Pixel, Ops>{*this, seen});
+    }
+}
 
 void Canvas::drawLine(double x1, double y1, double x2, double y2)
 {
@@ -267,12 +917,11 @@ void Canvas::drawLine(double x1, double y1, double x2, double y2, ColourValue co
     const QRect bounds = raster::intersection(raster::lineBounds(px0, py0, px1, py1, m_drawWidth), rect());
     if (bounds.isEmpty())
         return;
-    const QRgb value = toQRgb(colour);
-    const raster::RasterOp op = rasterOp(m_drawMode);
+    Ink ink;
+    inkFor(ink, toQRgb(colour), nullptr);
+    const int width = m_drawWidth;
     const bool dotted = m_drawStyle == DrawStyle::Dotted;
-    raster::drawLine({m_seenBits, m_stride, bounds}, px0, py0, px1, py1, m_drawWidth, dotted, value, op);
-    if (m_autoRedraw)
-        raster::drawLine({m_persistentBits, m_stride, bounds}, px0, py0, px1, py1, m_drawWidth, dotted, value, op);
+    paint(bounds, ink, [&](const auto &sink) { raster::lineSpans(bounds, px0, py0, px1, py1, width, dotted, sink); });
     lineChanged(px0, py0, px1, py1, m_drawWidth, bounds);
 }
 
@@ -295,13 +944,12 @@ void Canvas::drawCircle(double x, double y, double radius, ColourValue outline)
     const QRect bounds = raster::intersection(raster::circleBounds(cx, cy, r, m_drawWidth), rect());
     if (bounds.isEmpty())
         return;
-    const QRgb value = toQRgb(outline);
     const QRgb fill = toQRgb(m_fillColour);
-    const QRgb *fillValue = m_fillStyle == FillStyle::Solid ? &fill : nullptr;
-    const raster::RasterOp op = rasterOp(m_drawMode);
-    raster::drawCircle({m_seenBits, m_stride, bounds}, cx, cy, r, m_drawWidth, value, fillValue, op);
-    if (m_autoRedraw)
-        raster::drawCircle({m_persistentBits, m_stride, bounds}, cx, cy, r, m_drawWidth, value, fillValue, op);
+    const bool filled = m_fillStyle == FillStyle::Solid;
+    Ink ink;
+    inkFor(ink, toQRgb(outline), filled ? &fill : nullptr);
+    const int width = m_drawWidth;
+    paint(bounds, ink, [&](const auto &sink) { raster::circleSpans(bounds, cx, cy, r, width, filled, sink); });
     changed(bounds);
 }
 
@@ -319,11 +967,10 @@ void Canvas::drawPoint(double x, double y, ColourValue colour)
     const QRect bounds = raster::intersection(raster::blockBounds(px, py, m_drawWidth), rect());
     if (bounds.isEmpty())
         return;
-    const QRgb value = toQRgb(colour);
-    const raster::RasterOp op = rasterOp(m_drawMode);
-    raster::fillBlock({m_seenBits, m_stride, bounds}, px, py, m_drawWidth, value, op);
-    if (m_autoRedraw)
-        raster::fillBlock({m_persistentBits, m_stride, bounds}, px, py, m_drawWidth, value, op);
+    Ink ink;
+    inkFor(ink, toQRgb(colour), nullptr);
+    const int width = m_drawWidth;
+    paint(bounds, ink, [&](const auto &sink) { raster::blockSpans(bounds, px, py, width, sink); });
     changed(bounds);
 }
 
@@ -336,7 +983,6 @@ void Canvas::printText(const QString &text)
     const int lineHeight = metrics.height();
     const int left = pixelIndexX(m_currentX);
     int top = pixelIndexY(m_currentY);
-    const QRgb ink = toQRgb(m_foreColour);
     const QStringList lines = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
 
     for (const QString &line : lines) {
@@ -354,20 +1000,31 @@ void Canvas::printText(const QString &text)
 
         const int originX = left - margin;
         const QRect area = QRect(originX, top, need.width(), need.height()) & rect();
-        QRect touched;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const auto *from = reinterpret_cast<const std::uint32_t *>(m_textScratch.constScanLine(y - top));
-            for (int x = area.left(); x <= area.right(); ++x) {
-                if ((from[x - originX] & 0xFFu) < 0x80u)
-                    continue;
-                const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * m_stride + x;
-                m_seenBits[at] = ink;
-                if (m_autoRedraw)
-                    m_persistentBits[at] = ink;
-                touched |= QRect(x, y, 1, 1);
-            }
+        if (!area.isEmpty()) {
+            // Text is copy pen, whatever the draw mode.
+            const DrawMode mode = m_drawMode;
+            m_drawMode = DrawMode::CopyPen;
+            Ink ink;
+            inkFor(ink, toQRgb(m_foreColour), nullptr);
+            m_drawMode = mode;
+            QRect touched;
+            paint(area, ink, [&](const auto &sink) {
+                for (int y = area.top(); y <= area.bottom(); ++y) {
+                    const auto *from = reinterpret_cast<const std::uint32_t *>(m_textScratch.constScanLine(y - top));
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        if ((from[x - originX] & 0xFFu) < 0x80u)
+                            continue;
+                        int end = x;
+                        while (end < area.right() && (from[end + 1 - originX] & 0xFFu) >= 0x80u)
+                            ++end;
+                        sink.row(y, x, end, raster::Part::Outline);
+                        touched |= QRect(x, y, end - x + 1, 1);
+                        x = end;
+                    }
+                }
+            });
+            changed(touched);
         }
-        changed(touched);
         top += lineHeight;
     }
     m_currentX = m_scaleLeft;

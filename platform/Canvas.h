@@ -11,6 +11,14 @@
 // removes only the temporary drawing. Reads come from the seen image. On a resize what fits of
 // the drawing stays at the top-left.
 //
+// Memory: only the seen image is held whole. The persistent image is held as the tiles of it
+// that temporary drawing covered (the rest is the seen image), so refresh() and clear() without
+// auto-redraw put back, and report, only those. The loaded picture is held as runs of equal
+// pixels. A canvas showing a loaded picture of few colours holds its pixels at 8 bits, as
+// indices into a colour table that grows with what is drawn, and goes over to 32 bits by itself
+// should the drawing need more than 256 colours (PixelDepth). Every pixel drawn and read is the
+// same at either depth.
+//
 // Pixel mapping: user point (x, y) lies at pixel position ((x - left) * W / width,
 // (y - top) * H / height) for a W x H pixel canvas, and falls in the pixel whose index is the
 // floor of that position. Drawing and reading use the same rule, so a point drawn at (x, y) is
@@ -36,8 +44,10 @@
 #include <QRect>
 #include <QSize>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 class QByteArray;
 class QString;
@@ -51,6 +61,10 @@ enum class DrawMode {
 };
 enum class DrawStyle { Solid, Dotted };
 enum class FillStyle { Solid, Transparent };
+
+// How a canvas may hold its pixels: Automatic takes 8 bits a pixel for a loaded picture of few
+// colours, Full always 32.
+enum class PixelDepth { Automatic, Full };
 
 // colourAt() of a point outside the picture (the -1 of a 32-bit colour value).
 constexpr ColourValue NoColour = 0xFFFFFFFFu;
@@ -144,18 +158,28 @@ public:
     // Encoded bytes (GIF, PNG, ...) that do not decode are refused (error 481).
     void loadPicture(const QImage &picture);
     void loadPicture(const QByteArray &encoded);
-    bool hasPicture() const { return !m_picture.isNull(); }
+    bool hasPicture() const { return m_hasPicture; }
+
+    // Automatic until set. Full takes 32 bits now; Automatic takes effect at the next picture.
+    void setPixelDepth(PixelDepth depth);
+    PixelDepth pixelDepth() const { return m_depthRule; }
+    int bitsPerPixel() const { return m_seenIndex ? 8 : 32; }
+    // Bytes held for pixels: the seen image, the persistent tiles and the loaded picture.
+    std::size_t pixelBytes() const;
 
     // The seen colour at a user point, or NoColour outside the picture. Allocation-free.
     ColourValue colourAt(double x, double y) const;
     // Copies of the two images (Format_RGB32).
-    QImage seenImage() const { return m_seen.copy(); }
-    QImage persistentImage() const { return m_persistent.copy(); }
-    // The seen image itself, for a viewer to paint from without a copy. Drawing changes it in
-    // place and a resize replaces it: take a copy (seenImage()) to keep what it shows.
+    QImage seenImage() const;
+    QImage persistentImage() const;
+    // The seen image itself, for a viewer to paint from without a copy: Format_RGB32, or
+    // Format_Indexed8 with its colour table at 8 bits a pixel. Drawing changes it in place and a
+    // resize or a new colour may replace it: take a copy (seenImage()) to keep what it shows.
     const QImage &seenPixels() const { return m_seen; }
-    // Copies the seen pixels of rect into an image of the canvas's size and format.
-    void copySeen(QImage &to, const QRect &rect) const;
+    // Copies the seen pixels of rect into a Format_RGB32 image of the canvas's size, or with the
+    // rectangle's top-left at `at` of a smaller one.
+    void copySeen(QImage &to, const QRect &rect) const { copySeen(to, rect, rect.topLeft()); }
+    void copySeen(QImage &to, const QRect &rect, const QPoint &at) const;
 
     // Figures in the pen state; a non-finite coordinate is an overflow (error 6), a negative
     // radius an invalid call (error 5). Each leaves the text position at its end point
@@ -171,22 +195,47 @@ public:
     void printText(const QString &text);
 
 private:
-    void takeSize(const QSize &size, bool keepDrawing);
-    void fillBase(QImage &image) const;
-    void copySeenFromPersistent();
+    struct Ink;
+    struct KeptTiles;
+    struct StoredPicture;
+    template <class Pixel, class Ops> struct SeenSink;
+    template <class Pixel, class Ops> struct TemporarySink;
+    template <class Pixel, class Ops> struct PersistentSink;
+
+    void takeSize(const QSize &size, bool keepDrawing, bool indexed);
+    void fillBase();
+    void restoreKept();
+    void keepTile(int tile);
+    void keepRow(int y, int xa, int xb);
+    void keepColumn(int x, int ya, int yb);
+    bool allKept(const QRect &rect) const;
+    void adoptSeen(QImage seen);
+    bool ensureColours(const QRgb *colours, int count);
+    int paletteIndex(QRgb value) const;
+    void toFullDepth();
+    void rgbRow(int y, int x, int count, std::uint32_t *to) const;
+    void inkFor(Ink &ink, QRgb outline, const QRgb *fill);
+    template <class Figure> void paint(const QRect &bounds, const Ink &ink, Figure &&figure);
+    template <class Pixel, class Ops, class Figure>
+    void paintWith(const QRect &bounds, const Ops &ops, Pixel *bits, Figure &figure);
     void updateMapping();
     void changed(const QRect &rect);
     void lineChanged(int x0, int y0, int x1, int y1, int width, const QRect &bounds);
     int pixelIndexX(double x) const;
     int pixelIndexY(double y) const;
 
-    QImage m_persistent;
+    // What is seen: Format_RGB32 (m_seenBits), or Format_Indexed8 (m_seenIndex) over m_palette.
     QImage m_seen;
-    QImage m_picture;
-    QImage m_textScratch;   // text rendered before it is laid onto the images
-    std::uint32_t *m_persistentBits = nullptr;
     std::uint32_t *m_seenBits = nullptr;
-    int m_stride = 0;
+    std::uint8_t *m_seenIndex = nullptr;
+    std::array<QRgb, 256> m_palette{};
+    int m_paletteSize = 0;
+    PixelDepth m_depthRule = PixelDepth::Automatic;
+    std::unique_ptr<KeptTiles> m_kept;        // the persistent image where it differs
+    std::unique_ptr<StoredPicture> m_picture;
+    bool m_hasPicture = false;
+    QImage m_textScratch;   // text rendered before it is laid onto the images
+    int m_stride = 0;       // pixels from one row of m_seen to the next
     int m_width = 0;
     int m_height = 0;
     double m_widthF = 0.0;
@@ -221,7 +270,8 @@ inline ColourValue Canvas::colourAt(double x, double y) const
     const double py = (y - m_scaleTop) * m_pixelsPerUnitY;
     if (!(px >= 0.0 && py >= 0.0 && px < m_widthF && py < m_heightF))
         return NoColour;
-    return fromQRgb(m_seenBits[static_cast<std::ptrdiff_t>(static_cast<int>(py)) * m_stride + static_cast<int>(px)]);
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(static_cast<int>(py)) * m_stride + static_cast<int>(px);
+    return fromQRgb(m_seenIndex ? m_palette[m_seenIndex[at]] : m_seenBits[at]);
 }
 
 } // namespace platform

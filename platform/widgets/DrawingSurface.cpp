@@ -20,6 +20,8 @@ namespace {
 // become one repaint.
 constexpr int FlushIntervalMs = 33;   // about 30 repaints a second: smooth for a beam, light on the CPU
 constexpr int DirtyTile = 16;   // pixels a side
+// Rows of the seen image composed at a time where it cannot be painted as it is.
+constexpr int ComposeRows = 32;
 
 } // namespace
 
@@ -164,6 +166,7 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
 {
     syncSize();
     const QImage &seen = m_canvas.seenPixels();
+    const bool direct = m_canvas.bitsPerPixel() == 32;
     const QRect all = m_canvas.rect();
     QPainter painter(this);
     for (const QRect &rect : event->region()) {
@@ -172,16 +175,20 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
             bool overlaid = false;
             for (const SurfaceOverlay *overlay : m_overlays)
                 overlaid = overlaid || (overlay->m_visible && overlay->m_shownBounds.intersects(inside));
-            if (overlaid) {
-                if (m_compose.size() != all.size())
-                    m_compose = QImage(all.size(), seen.format());
-                m_canvas.copySeen(m_compose, inside);
-                const raster::Target target{reinterpret_cast<std::uint32_t *>(m_compose.bits()),
-                                            static_cast<int>(m_compose.bytesPerLine() / 4), inside};
-                for (const SurfaceOverlay *overlay : m_overlays)
-                    if (overlay->m_visible && overlay->m_shownBounds.intersects(inside))
-                        overlay->paint(target);
-                painter.drawImage(inside.topLeft(), m_compose, inside);
+            if (overlaid || !direct) {
+                // In bands of a few rows: the seen pixels as Format_RGB32, the overlays over them.
+                if (m_compose.width() < inside.width())
+                    m_compose = QImage(inside.width(), ComposeRows, QImage::Format_RGB32);
+                for (int top = inside.top(); top <= inside.bottom(); top += ComposeRows) {
+                    const QRect band(inside.left(), top, inside.width(), std::min(ComposeRows, inside.bottom() + 1 - top));
+                    m_canvas.copySeen(m_compose, band, QPoint(0, 0));
+                    const raster::Target target{reinterpret_cast<std::uint32_t *>(m_compose.bits()),
+                                                static_cast<int>(m_compose.bytesPerLine() / 4), band, band.left(), band.top()};
+                    for (const SurfaceOverlay *overlay : m_overlays)
+                        if (overlay->m_visible && overlay->m_shownBounds.intersects(band))
+                            overlay->paint(target);
+                    painter.drawImage(band.topLeft(), m_compose, QRect(QPoint(0, 0), band.size()));
+                }
             } else {
                 painter.drawImage(inside.topLeft(), seen, inside);
             }

@@ -10,8 +10,8 @@
 //
 // The drawing calls below are the canvas's, on the canvas at the widget's size. The canvas's
 // report of each change is kept as dirty tiles; at most every 33 ms they become one update()
-// of the tiles touched, and the paint event copies only those from the seen image (with the
-// overlays laid over the parts they cross).
+// of the tiles touched, and the paint event copies only those from the seen image, composing in
+// small bands where the overlays cross them or the canvas holds 8-bit pixels.
 
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
@@ -154,8 +154,8 @@ private:
 
     // Follows the widget's size also on reading (syncSize).
     mutable Canvas m_canvas;
-    // The seen image with the overlays laid over it, for the paint event; made at the first
-    // paint that needs it, only the parts painted are written.
+    // A band of the seen image as Format_RGB32 with the overlays laid over it, for the paint
+    // event; as wide as the widest part painted and a few rows high.
     QImage m_compose;
     // What needs repainting: a grid of dirty tiles within the bounding rectangle of the changes,
     // so that a long slanted line repaints the tiles it crosses, not its whole bounding box.

@@ -1,5 +1,7 @@
 #include "../CanvasPixelCases.h"
 #include "platform/widgets/DrawingSurface.h"
+#include "platform/widgets/SurfaceOverlays.h"
+#include "platform/PixelRaster.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -191,4 +193,108 @@ TEST(DrawingSurface, ALongSlantedLineRepaintsTheTilesItCrossesNotItsBoundingBox)
         }
     }
     EXPECT_GT(lit, 900);
+}
+
+namespace {
+
+// A chart of four colours, held by the surface at 8 bits unless told otherwise.
+QImage fourColours(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(toQRgb(0xE0C8A8));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((x - width / 2) * (x - width / 2) + (y - height / 3) * (y - height / 3) < width * width / 16)
+                picture.setPixel(x, y, toQRgb(x % 50 < 25 ? 0xC0E8F0 : 0xA8E0F8));
+            else if (y > height * 3 / 4)
+                picture.setPixel(x, y, toQRgb(0xC0D8D0));
+    return picture;
+}
+
+} // namespace
+
+TEST(DrawingSurface, TheScreenShowsTheCanvasAndItsOverlaysAtEitherDepth)
+{
+    for (const PixelDepth depth : {PixelDepth::Automatic, PixelDepth::Full}) {
+        QWidget frame;
+        frame.resize(400, 300);
+        auto *surface = new DrawingSurface(&frame);
+        surface->canvas().setPixelDepth(depth);
+        surface->loadPicture(fourColours(371, 233));
+        EXPECT_EQ(surface->canvas().bitsPerPixel(), depth == PixelDepth::Full ? 32 : 8);
+        surface->setAutoRedraw(true);
+        surface->setFillStyle(FillStyle::Solid);
+        surface->setFillColour(Red);
+        surface->drawCircle(100, 60, 12, Red);
+        surface->setAutoRedraw(false);
+        surface->setDrawWidth(3);
+        surface->drawLine(5, 220, 360, 10, 0xFF0000);
+        auto *line = new SurfaceLine(surface);
+        line->setBorderWidth(2);
+        line->setBorderColour(Green);
+        line->setEnds(20.5, 30.5, 300.5, 190.5);
+
+        QImage expected = surface->seenImage();
+        raster::drawLine({reinterpret_cast<std::uint32_t *>(expected.bits()), static_cast<int>(expected.bytesPerLine() / 4),
+                          expected.rect()},
+                         20, 30, 300, 190, 2, false, toQRgb(Green), raster::RasterOp::Copy);
+        EXPECT_EQ(surface->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+    }
+}
+
+TEST(DrawingSurface, EveryChangedPixelIsRepainted)
+{
+    DrawingSurface surface;
+    surface.loadPicture(fourColours(300, 200));
+    ASSERT_EQ(surface.canvas().bitsPerPixel(), 8);
+    surface.show();
+    processEventsFor(100);
+    PaintRecorder recorder;
+    surface.installEventFilter(&recorder);
+
+    unsigned seed = 5;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+    };
+    QImage shown = surface.seenImage();
+    for (int step = 0; step < 24; ++step) {
+        // A few drawings of any kind, then events as the program's loop handles them.
+        for (int i = 0; i < 1 + next(4); ++i) {
+            surface.setAutoRedraw(next(3) == 0);
+            surface.setDrawMode(static_cast<DrawMode>(next(3)));
+            surface.setDrawWidth(1 + next(4));
+            switch (next(5)) {
+            case 0:
+                surface.drawLine(next(300), next(200), next(300), next(200), Green);
+                break;
+            case 1:
+                surface.drawCircle(next(300), next(200), next(60), 0xFF0000);
+                break;
+            case 2:
+                surface.drawPoint(next(300), next(200), Red);
+                break;
+            case 3:
+                surface.refresh();
+                break;
+            default:
+                surface.clear();
+                break;
+            }
+        }
+        recorder.painted.clear();
+        processEventsFor(80);
+        QRegion painted;
+        for (const QRegion &r : recorder.painted)
+            painted += r;
+        const QImage now = surface.seenImage();
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                if (now.pixel(x, y) != shown.pixel(x, y)) {
+                    ASSERT_TRUE(painted.contains(QPoint(x, y))) << step << ": " << x << "," << y;
+                }
+            }
+        }
+        shown = now;
+    }
 }
