@@ -3,10 +3,14 @@
 #include "platform/PixelRaster.h"
 #include "platform/widgets/SurfaceOverlays.h"
 
+#include <QBasicTimer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -16,9 +20,11 @@ namespace platform {
 
 namespace {
 
-// Drawing shows on screen at most this often: the dirty rectangles of all drawing in between
-// become one repaint.
-constexpr int FlushIntervalMs = 33;   // about 30 repaints a second: smooth for a beam, light on the CPU
+// Drawing shows on screen at most this often. A drawer that goes on drawing (the radar beam,
+// woken every 17 ms) has each second wakeup show its drawing: about 30 repaints a second.
+constexpr int FlushIntervalMs = 25;
+// Drawing that came too soon after the last showing, with none after it, shows this long after.
+constexpr int FlushLatestMs = 50;
 constexpr int DirtyTile = 16;   // pixels a side
 // Rows of the seen image composed at a time where it cannot be painted as it is.
 constexpr int ComposeRows = 32;
@@ -67,6 +73,80 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
 
 } // namespace mouse
 
+// One schedule for every surface, so that the surfaces of a window show their drawing in one
+// repaint, at the next handling of events (a posted event), never on a wakeup of their own
+// while drawing goes on.
+class SurfaceFlush : public QObject {
+public:
+    static SurfaceFlush &instance()
+    {
+        static QPointer<SurfaceFlush> flush;
+        if (!flush)
+            flush = new SurfaceFlush(QCoreApplication::instance());
+        return *flush;
+    }
+
+    // A surface has drawing to show (first: it had none before).
+    void changed(DrawingSurface *surface, bool first)
+    {
+        if (first)
+            m_waiting.push_back(surface);
+        if (m_posted)
+            return;
+        const qint64 since = m_shown.isValid() ? m_shown.elapsed() : FlushIntervalMs;
+        if (since >= FlushIntervalMs) {
+            m_latest.stop();
+            m_posted = true;
+            QCoreApplication::postEvent(this, new QEvent(flushEvent()));
+        } else if (!m_latest.isActive()) {
+            m_latest.start(static_cast<int>(FlushLatestMs - since), Qt::PreciseTimer, this);
+        }
+    }
+
+    void forget(DrawingSurface *surface) { std::erase(m_waiting, surface); }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != flushEvent())
+            return QObject::event(event);
+        flush();
+        return true;
+    }
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() == m_latest.timerId())
+            flush();
+        else
+            QObject::timerEvent(event);
+    }
+
+private:
+    using QObject::QObject;
+
+    static QEvent::Type flushEvent()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    void flush()
+    {
+        m_posted = false;
+        m_latest.stop();
+        m_shown.start();
+        const std::vector<DrawingSurface *> waiting = std::move(m_waiting);
+        m_waiting.clear();
+        for (DrawingSurface *surface : waiting)
+            surface->flushDirty();
+    }
+
+    std::vector<DrawingSurface *> m_waiting;
+    bool m_posted = false;
+    QBasicTimer m_latest;
+    QElapsedTimer m_shown;
+};
+
 DrawingSurface::DrawingSurface(QWidget *parent)
     : QWidget(parent)
 {
@@ -80,6 +160,8 @@ DrawingSurface::DrawingSurface(QWidget *parent)
 
 DrawingSurface::~DrawingSurface()
 {
+    if (!m_dirty.isEmpty())
+        SurfaceFlush::instance().forget(this);
     m_canvas.setViewer(nullptr);
     // Overlays and labels are children, deleted after this; they must not call back.
     for (SurfaceOverlay *overlay : m_overlays)
@@ -117,6 +199,7 @@ void DrawingSurface::markDirty(const QRect &rect)
     const QRect r = raster::intersection(rect, m_canvas.rect());
     if (r.isEmpty())
         return;
+    const bool first = m_dirty.isEmpty();
     const int columns = (m_canvas.width() + DirtyTile - 1) / DirtyTile;
     const int rows = (m_canvas.height() + DirtyTile - 1) / DirtyTile;
     if (columns != m_tileColumns || rows != m_tileRows) {
@@ -129,17 +212,11 @@ void DrawingSurface::markDirty(const QRect &rect)
         for (int tx = r.left() / DirtyTile; tx <= r.right() / DirtyTile; ++tx)
             m_dirtyTiles[static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_tileColumns) + static_cast<std::size_t>(tx)] = 1;
     m_dirty = raster::unionOf(m_dirty, r);
-    if (!m_flushTimer.isActive())
-        m_flushTimer.start(FlushIntervalMs, this);
+    SurfaceFlush::instance().changed(this, first);
 }
 
-void DrawingSurface::timerEvent(QTimerEvent *event)
+void DrawingSurface::flushDirty()
 {
-    if (event->timerId() != m_flushTimer.timerId()) {
-        QWidget::timerEvent(event);
-        return;
-    }
-    m_flushTimer.stop();
     if (m_dirty.isEmpty())
         return;
     QRegion region;

@@ -9,14 +9,16 @@
 // itself) becomes the widget's.
 //
 // The drawing calls below are the canvas's, on the canvas at the widget's size. The canvas's
-// report of each change is kept as dirty tiles; at most every 33 ms they become one update()
-// of the tiles touched, and the paint event copies only those from the seen image, composing in
-// small bands where the overlays cross them or the canvas holds 8-bit pixels.
+// report of each change is kept as dirty tiles, which become one update() of the tiles touched
+// at the next handling of events, but no sooner than 25 ms after the last time the surfaces
+// showed their drawing (a change that comes sooner waits for a later one, or at most 50 ms):
+// drawing that goes on shows when its drawer next yields, and adds no wakeups of its own. The
+// paint event copies only the tiles from the seen image, composing in small bands where the
+// overlays cross them or the canvas holds 8-bit pixels.
 
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 
-#include <QBasicTimer>
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
@@ -131,11 +133,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void timerEvent(QTimerEvent *event) override;
 
 private:
     friend class SurfaceOverlay;
     friend class SurfaceLabel;
+    friend class SurfaceFlush;
 
     void syncSize() const
     {
@@ -145,6 +147,7 @@ private:
     void canvasChanged(const QRect &pixels) override;
     void canvasResized(const QSize &size) override;
     void markDirty(const QRect &rect);
+    void flushDirty();
     void emitMouse(QMouseEvent *event, int kind);
 
     void registerOverlay(SurfaceOverlay *overlay);
@@ -163,7 +166,6 @@ private:
     std::vector<std::uint8_t> m_dirtyTiles;
     int m_tileColumns = 0;
     int m_tileRows = 0;
-    QBasicTimer m_flushTimer;
 
     std::vector<SurfaceOverlay *> m_overlays;
     std::vector<SurfaceLabel *> m_labels;

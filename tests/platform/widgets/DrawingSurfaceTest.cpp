@@ -298,3 +298,26 @@ TEST(DrawingSurface, EveryChangedPixelIsRepainted)
         shown = now;
     }
 }
+
+TEST(DrawingSurface, DrawingThatGoesOnShowsSoonButNoMoreOftenThanItsInterval)
+{
+    DrawingSurface surface;
+    surface.resize(200, 200);
+    surface.setBackColour(Black);
+    surface.show();
+    processEventsFor(100);
+    PaintRecorder recorder;
+    surface.installEventFilter(&recorder);
+
+    QElapsedTimer timer;
+    timer.start();
+    int i = 0;
+    while (timer.elapsed() < 600) {
+        surface.drawPoint(10 + i % 180, 10 + (i / 180) % 180, Green);
+        ++i;
+        QApplication::processEvents();
+    }
+    const auto paints = static_cast<int>(recorder.painted.size());
+    EXPECT_LE(paints, 600 / 25 + 2);
+    EXPECT_GE(paints, 5);   // shown while it goes on, not only once it ends
+}
