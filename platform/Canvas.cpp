@@ -79,34 +79,27 @@ QRgb applied(raster::RasterOp op, QRgb surface, QRgb pen)
     return pen | Opaque;
 }
 
-// The raster operation of a run on 32-bit pixels.
+// The raster operation of a run on 32-bit pixels, chosen once a figure.
+template <raster::RasterOp Op>
 struct Ops32 {
-    raster::RasterOp op;
     std::uint32_t outline;
     std::uint32_t fill;
 
     void run(std::uint32_t *p, std::uint32_t *const end, std::ptrdiff_t step, raster::Part part) const
     {
         const std::uint32_t value = part == raster::Part::Inside ? fill : outline;
-        switch (op) {
-        case raster::RasterOp::Copy: {
+        if constexpr (Op == raster::RasterOp::Copy) {
             const std::uint32_t v = value | Opaque;
             for (; p != end; p += step)
                 *p = v;
-            break;
-        }
-        case raster::RasterOp::Xor: {
+        } else if constexpr (Op == raster::RasterOp::Xor) {
             const std::uint32_t v = value & ColourBits;
             for (; p != end; p += step)
                 *p ^= v;
-            break;
-        }
-        case raster::RasterOp::MaskNot: {
+        } else {
             const std::uint32_t keep = ~(value & ColourBits);
             for (; p != end; p += step)
                 *p &= keep;
-            break;
-        }
         }
     }
 };
@@ -310,20 +303,34 @@ struct Canvas::SeenSink {
     }
 };
 
-// Temporary drawing: the persistent pixels of each tile are kept before its first change.
+// Temporary drawing: the persistent pixels of each tile are kept before its first change. Runs
+// of a line follow each other within a tile, so the last tile looked at is remembered.
 template <class Pixel, class Ops>
 struct Canvas::TemporarySink {
     Canvas &canvas;
+    const KeptTiles &kept;
     SeenSink<Pixel, Ops> seen;
+    mutable int lastTile = -1;
 
+    void keep(int tx, int ty) const
+    {
+        const int tile = ty * kept.columns + tx;
+        if (tile == lastTile)
+            return;
+        lastTile = tile;
+        if (kept.slot[static_cast<std::size_t>(tile)] < 0)
+            canvas.keepTile(tile);
+    }
     void row(int y, int xa, int xb, raster::Part part) const
     {
-        canvas.keepRow(y, xa, xb);
+        for (int tx = xa / KeptSide; tx <= xb / KeptSide; ++tx)
+            keep(tx, y / KeptSide);
         seen.row(y, xa, xb, part);
     }
     void column(int x, int ya, int yb, raster::Part part) const
     {
-        canvas.keepColumn(x, ya, yb);
+        for (int ty = ya / KeptSide; ty <= yb / KeptSide; ++ty)
+            keep(x / KeptSide, ty);
         seen.column(x, ya, yb, part);
     }
 };
@@ -611,39 +618,26 @@ void Canvas::keepTile(int tile)
                     static_cast<std::size_t>(width * bytes));
 }
 
-void Canvas::keepRow(int y, int xa, int xb)
+// Keeps the persistent pixels of every tile under a small rectangle, so that temporary drawing
+// inside it needs no look at the tiles; says false for a large one, left to the drawing itself.
+bool Canvas::keepUnder(const QRect &rect)
 {
-    const KeptTiles &kept = *m_kept;
-    const int ty = y / KeptSide;
-    for (int tx = xa / KeptSide; tx <= xb / KeptSide; ++tx)
-        if (kept.slotOf(tx, ty) < 0)
-            keepTile(ty * kept.columns + tx);
-}
-
-void Canvas::keepColumn(int x, int ya, int yb)
-{
-    const KeptTiles &kept = *m_kept;
-    const int tx = x / KeptSide;
-    for (int ty = ya / KeptSide; ty <= yb / KeptSide; ++ty)
-        if (kept.slotOf(tx, ty) < 0)
-            keepTile(ty * kept.columns + tx);
-}
-
-// Whether the persistent pixels of every tile under a small rectangle are kept already.
-bool Canvas::allKept(const QRect &rect) const
-{
-    constexpr int MostTiles = 64;
-    const KeptTiles &kept = *m_kept;
+    constexpr unsigned MostTiles = 64;
+    KeptTiles &kept = *m_kept;
     if (kept.tiles.size() == kept.slot.size())
         return true;
-    const int tx0 = rect.left() / KeptSide, tx1 = rect.right() / KeptSide;
-    const int ty0 = rect.top() / KeptSide, ty1 = rect.bottom() / KeptSide;
+    // Inside the canvas: no negative coordinates.
+    const auto tx0 = static_cast<unsigned>(rect.left()) / KeptSide, tx1 = static_cast<unsigned>(rect.right()) / KeptSide;
+    const auto ty0 = static_cast<unsigned>(rect.top()) / KeptSide, ty1 = static_cast<unsigned>(rect.bottom()) / KeptSide;
     if ((tx1 - tx0 + 1) * (ty1 - ty0 + 1) > MostTiles)
         return false;
-    for (int ty = ty0; ty <= ty1; ++ty)
-        for (int tx = tx0; tx <= tx1; ++tx)
-            if (kept.slotOf(tx, ty) < 0)
-                return false;
+    const auto columns = static_cast<unsigned>(kept.columns);
+    for (unsigned ty = ty0; ty <= ty1; ++ty) {
+        const std::int32_t *tileRow = kept.slot.data() + ty * columns;
+        for (unsigned tx = tx0; tx <= tx1; ++tx)
+            if (tileRow[tx] < 0)
+                keepTile(static_cast<int>(ty * columns + tx));
+    }
     return true;
 }
 
@@ -845,9 +839,13 @@ void Canvas::inkFor(Ink &ink, QRgb outline, const QRgb *fill)
     ink.op = rasterOp(m_drawMode);
     ink.outline = outline;
     ink.fill = fill ? *fill : 0;
-    if (!m_seenIndex)
-        return;
-    // The result of the operation on each colour of the table, as indices.
+    if (m_seenIndex)
+        indexedInk(ink, outline, fill);
+}
+
+// The result of the operation on each colour of the table, as indices.
+void Canvas::indexedInk(Ink &ink, QRgb outline, const QRgb *fill)
+{
     const int count = m_paletteSize;
     std::vector<QRgb> results;
     const bool copy = ink.op == raster::RasterOp::Copy;
@@ -879,10 +877,21 @@ void Canvas::inkFor(Ink &ink, QRgb outline, const QRgb *fill)
 template <class Figure>
 void Canvas::paint(const QRect &bounds, const Ink &ink, Figure &&figure)
 {
-    if (m_seenIndex)
+    if (m_seenIndex) {
         paintWith(bounds, Ops8{ink.outlineMap.data(), ink.fillMap.data()}, m_seenIndex, figure);
-    else
-        paintWith(bounds, Ops32{ink.op, ink.outline, ink.fill}, m_seenBits, figure);
+        return;
+    }
+    switch (ink.op) {
+    case raster::RasterOp::Copy:
+        paintWith(bounds, Ops32<raster::RasterOp::Copy>{ink.outline, ink.fill}, m_seenBits, figure);
+        break;
+    case raster::RasterOp::Xor:
+        paintWith(bounds, Ops32<raster::RasterOp::Xor>{ink.outline, ink.fill}, m_seenBits, figure);
+        break;
+    case raster::RasterOp::MaskNot:
+        paintWith(bounds, Ops32<raster::RasterOp::MaskNot>{ink.outline, ink.fill}, m_seenBits, figure);
+        break;
+    }
 }
 
 template <class Pixel, class Ops, class Figure>
@@ -894,10 +903,10 @@ void Canvas::paintWith(const QRect &bounds, const Ops &ops, Pixel *bits, Figure 
             figure(seen);
         else
             figure(PersistentSink<Pixel, Ops>{*m_kept, seen});
-    } else if (allKept(bounds)) {
+    } else if (keepUnder(bounds)) {
         figure(seen);
     } else {
-        figure(TemporarySink<Pixel, Ops>{*this, seen});
+        figure(TemporarySink<Pixel, Ops>{*this, *m_kept, seen});
     }
 }
 

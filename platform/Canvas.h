@@ -206,15 +206,14 @@ private:
     void fillBase();
     void restoreKept();
     void keepTile(int tile);
-    void keepRow(int y, int xa, int xb);
-    void keepColumn(int x, int ya, int yb);
-    bool allKept(const QRect &rect) const;
+    bool keepUnder(const QRect &rect);
     void adoptSeen(QImage seen);
     bool ensureColours(const QRgb *colours, int count);
     int paletteIndex(QRgb value) const;
     void toFullDepth();
     void rgbRow(int y, int x, int count, std::uint32_t *to) const;
     void inkFor(Ink &ink, QRgb outline, const QRgb *fill);
+    void indexedInk(Ink &ink, QRgb outline, const QRgb *fill);
     template <class Figure> void paint(const QRect &bounds, const Ink &ink, Figure &&figure);
     template <class Pixel, class Ops, class Figure>
     void paintWith(const QRect &bounds, const Ops &ops, Pixel *bits, Figure &figure);

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -80,11 +79,11 @@ class SurfaceFlush : public QObject {
 public:
     static SurfaceFlush &instance()
     {
-        static QPointer<SurfaceFlush> flush;
-        if (!flush)
-            flush = new SurfaceFlush(QCoreApplication::instance());
-        return *flush;
+        if (!s_instance)
+            s_instance = new SurfaceFlush(QCoreApplication::instance());
+        return *s_instance;
     }
+    ~SurfaceFlush() override { s_instance = nullptr; }
 
     // A surface has drawing to show (first: it had none before).
     void changed(DrawingSurface *surface, bool first)
@@ -141,6 +140,7 @@ private:
             surface->flushDirty();
     }
 
+    static inline SurfaceFlush *s_instance = nullptr;   // owned by the application
     std::vector<DrawingSurface *> m_waiting;
     bool m_posted = false;
     QBasicTimer m_latest;
