@@ -1,5 +1,6 @@
 // The drawing surface's cost per call, on a 600 x 600 radar screen: the land sweep reads
-// about 36,000 chart pixels and draws thousands of short lines and points a revolution.
+// about 36,000 chart pixels and draws thousands of short lines and points a revolution. And the
+// chart's: a 2400 x 2000 picture of four colours, read by the beam and marked every pass.
 #include "platform/widgets/DrawingSurface.h"
 
 #include <QPainter>
@@ -146,5 +147,103 @@ void BM_RevolutionOfDrawing(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RevolutionOfDrawing)->Unit(benchmark::kMillisecond);
+
+// A chart like the shipped ones: water, two colours of land and a drying area, 18 nm across.
+constexpr int ChartWidth = 2400;
+constexpr int ChartHeight = 2000;
+
+QImage fourColourChart()
+{
+    QImage picture(ChartWidth, ChartHeight, QImage::Format_RGB32);
+    picture.fill(qRgb(168, 200, 224));
+    for (int y = 0; y < ChartHeight; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < ChartWidth; ++x) {
+            const double u = x / 300.0, v = y / 300.0;
+            const double land = std::sin(u) * std::cos(v * 1.3) + 0.3 * std::sin(3 * u + v);
+            if (land > 0.8)
+                row[x] = qRgb(240, 232, 192);
+            else if (land > 0.65)
+                row[x] = qRgb(248, 224, 168);
+            else if (land > 0.6)
+                row[x] = qRgb(208, 216, 192);
+        }
+    }
+    return picture;
+}
+
+// The chart as the land simulator holds it (state.range(0): 8 lets the canvas choose its depth,
+// 32 holds it at 32 bits), with its pixel memory as a counter.
+void loadChart(DrawingSurface &chart, const benchmark::State &state)
+{
+    if (state.range(0) == 32)
+        chart.canvas().setPixelDepth(PixelDepth::Full);
+    chart.loadPicture(fourColourChart());
+    chart.setScale(-9.0, 7.5, 18.0, -15.0);
+}
+
+void BM_ChartColourAt(benchmark::State &state)
+{
+    DrawingSurface chart;
+    loadChart(chart, state);
+    std::vector<std::pair<double, double>> points;
+    for (int b = 0; b < 360; ++b) {
+        const double a = b * M_PI / 180.0;
+        for (int k = 2; k <= 100; ++k) {
+            const double d = 0.003 * std::pow(k, 1.5);
+            points.emplace_back(0.3 + d * std::sin(a), -0.2 + d * std::cos(a));
+        }
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto &[x, y] = points[i];
+        benchmark::DoNotOptimize(chart.colourAt(x, y));
+        i = (i + 1 == points.size()) ? 0 : i + 1;
+    }
+    state.counters["pixelMB"] = static_cast<double>(chart.canvas().pixelBytes()) / 1e6;
+}
+BENCHMARK(BM_ChartColourAt)->Arg(8)->Arg(32);
+
+// One pass of the land simulator on its chart: the vessels painted over in trail grey and again
+// in red (persistent), last pass's own-ship marks cleared and drawn anew (temporary).
+void BM_ChartPass(benchmark::State &state)
+{
+    DrawingSurface chart;
+    loadChart(chart, state);
+    double east = 0.0;
+    for (auto _ : state) {
+        chart.setAutoRedraw(true);
+        chart.setFillStyle(FillStyle::Solid);
+        for (int v = 0; v < 5; ++v) {
+            chart.setFillColour(0xC0C0C0);
+            chart.drawCircle(-4.0 + 2 * v + east, 1.0, 0.1, 0xC0C0C0);
+            chart.setFillColour(0x0000FF);
+            chart.drawCircle(-4.0 + 2 * v + east + 0.01, 1.0, 0.1, 0x0000FF);
+        }
+        chart.drawPoint(east, 0.0, 0xFF0000);
+        chart.setAutoRedraw(false);
+        chart.clear();
+        chart.setFillStyle(FillStyle::Transparent);
+        chart.drawCircle(east, 0.0, 0.054, 0xFF0000);
+        chart.drawCircle(east, 0.0, 3.0, 0xFF0000);
+        chart.drawLine(east, 0.3, east, 3.0, 0xFF0000);
+        east = east > 1.0 ? 0.0 : east + 0.01;
+    }
+    state.counters["pixelMB"] = static_cast<double>(chart.canvas().pixelBytes()) / 1e6;
+}
+BENCHMARK(BM_ChartPass)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+void BM_ChartLoad(benchmark::State &state)
+{
+    const QImage picture = fourColourChart();
+    for (auto _ : state) {
+        Canvas chart;
+        if (state.range(0) == 32)
+            chart.setPixelDepth(PixelDepth::Full);
+        chart.loadPicture(picture);
+        benchmark::DoNotOptimize(chart.colourAt(10, 10));
+    }
+}
+BENCHMARK(BM_ChartLoad)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 
 } // namespace

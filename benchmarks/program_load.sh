@@ -4,6 +4,8 @@
 #   program_load.sh [program folder] [program] [seconds] [screen sizes...]
 # Defaults: build/bin, shoalmark, 60 s, 1280x1024. Prints one line per screen size: share of one
 # core, resident and anonymous memory at the end, wakeups of the main thread a second.
+# PERIOD_SECONDS=n (land simulator, needs gdb): afterwards, for n seconds, the times between the
+# starts of the beam's revolutions (a breakpoint on the sweep that only takes the time).
 set -euo pipefail
 
 folder=${1:-build/bin}
@@ -13,6 +15,7 @@ shift $(( $# < 3 ? $# : 3 ))
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1280x1024)
 settle=${SETTLE_SECONDS:-8}
+period=${PERIOD_SECONDS:-0}
 
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (Debian package xvfb)" >&2; exit 1; }
 [ -x "$folder/$prog" ] || { echo "$folder/$prog is not built" >&2; exit 1; }
@@ -40,6 +43,33 @@ status_kb() {   # a field of /proc/pid/status in kB
     awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status"
 }
 
+revolutions() {   # pid, seconds: median, least and most time between starts of the sweep
+    local probe
+    probe=$(mktemp --suffix=.py)
+    cat >"$probe" <<PROBE
+import gdb, threading, time
+starts = []
+class Start(gdb.Breakpoint):
+    def stop(self):
+        starts.append(time.monotonic())
+        return False
+Start("modShoalmarkLand::Sweep", internal=True)
+def later():
+    time.sleep($2)
+    gdb.post_event(lambda: gdb.execute("interrupt"))
+threading.Thread(target=later, daemon=True).start()
+gdb.execute("continue")
+gaps = sorted(1000 * (b - a) for a, b in zip(starts, starts[1:]))
+if gaps:
+    print("revolution %.1f ms (median of %d; %.1f to %.1f)" % (gaps[len(gaps) // 2], len(gaps), gaps[0], gaps[-1]))
+else:
+    print("revolution: fewer than two sweeps seen")
+gdb.execute("detach")
+PROBE
+    timeout $(($2 + 30)) gdb -q -batch -p "$1" -ex "set pagination off" -x "$probe" 2>/dev/null | grep '^revolution'
+    rm -f "$probe"
+}
+
 for size in "${sizes[@]}"; do
     display=$(free_display)
     runtime=$(mktemp -d)
@@ -58,6 +88,7 @@ for size in "${sizes[@]}"; do
     sleep "$seconds"
     c1=$(cpu_ticks "$pid"); w1=$(switches "$pid"); t1=$(date +%s.%N)
     rss=$(status_kb "$pid" VmRSS); anon=$(status_kb "$pid" RssAnon)
+    [ "$period" -gt 0 ] && { echo -n "$size: "; revolutions "$pid" "$period"; }
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
