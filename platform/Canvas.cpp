@@ -59,7 +59,7 @@ constexpr int TilesPerChunk = 64;
 // A loaded picture of at most this many colours is held at 8 bits a pixel; the rest of the
 // table is left for what is drawn.
 constexpr int FewColours = 128;
-// Pictures are taken in bands of this many rows, so that no full 32-bit copy is ever made.
+// Pictures are read in bands of this many rows: one of few colours is never converted whole.
 constexpr int PictureBand = 64;
 
 constexpr QRgb Opaque = 0xFF000000u;

@@ -219,16 +219,18 @@ void DrawingSurface::flushDirty()
 {
     if (m_dirty.isEmpty())
         return;
+    // Every dirty tile lies within the bounding rectangle of the changes.
+    const int lastColumn = m_dirty.right() / DirtyTile;
     QRegion region;
-    for (int ty = 0; ty < m_tileRows; ++ty) {
+    for (int ty = m_dirty.top() / DirtyTile; ty <= m_dirty.bottom() / DirtyTile; ++ty) {
         std::uint8_t *row = m_dirtyTiles.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_tileColumns);
-        for (int tx = 0; tx < m_tileColumns;) {
+        for (int tx = m_dirty.left() / DirtyTile; tx <= lastColumn;) {
             if (!row[tx]) {
                 ++tx;
                 continue;
             }
             const int first = tx;
-            while (tx < m_tileColumns && row[tx]) {
+            while (tx <= lastColumn && row[tx]) {
                 row[tx] = 0;
                 ++tx;
             }
