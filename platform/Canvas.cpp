@@ -602,6 +602,18 @@ void Canvas::fillBase()
 
 void Canvas::keepTile(int tile)
 {
+    copyTile(tile);
+    // Once temporary drawing covers most of the canvas (a radar screen the sweep went round)
+    // the rest is kept too: later drawing then goes on without looking at the tiles at all.
+    KeptTiles &kept = *m_kept;
+    if (kept.tiles.size() * 2 > kept.slot.size())
+        for (std::size_t t = 0; t < kept.slot.size(); ++t)
+            if (kept.slot[t] < 0)
+                copyTile(static_cast<int>(t));
+}
+
+void Canvas::copyTile(int tile)
+{
     KeptTiles &kept = *m_kept;
     const auto at = static_cast<std::int32_t>(kept.tiles.size());
     if (at % TilesPerChunk == 0)

@@ -206,6 +206,7 @@ private:
     void fillBase();
     void restoreKept();
     void keepTile(int tile);
+    void copyTile(int tile);
     bool keepUnder(const QRect &rect);
     void adoptSeen(QImage seen);
     bool ensureColours(const QRgb *colours, int count);
