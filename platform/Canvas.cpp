@@ -734,7 +734,9 @@ void Canvas::takeSize(const QSize &size, bool keepDrawing, bool indexed)
                         differs = std::memcmp(oldSeen.constScanLine(y) + tile.left() * 4, oldPersistent.constScanLine(y) + tile.left() * 4,
                                               static_cast<std::size_t>(tile.width()) * 4) != 0;
                     if (differs) {
-                        keepTile(ty * kept.columns + tx);
+                        const int at = ty * kept.columns + tx;
+                        if (kept.slot[static_cast<std::size_t>(at)] < 0)
+                            keepTile(at);
                         lay(oldSeen, tile);
                     }
                 }

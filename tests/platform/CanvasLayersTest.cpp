@@ -410,3 +410,45 @@ TEST(CanvasLayers, APictureOfManyColoursIsHeldAtThirtyTwoBits)
     canvas.clear();
     EXPECT_EQ(canvas.seenImage(), photo);
 }
+
+// Temporary drawing over most of a canvas keeps all of its persistent pixels; a resize then
+// carries both images over as they were.
+TEST(CanvasLayers, ACanvasCoveredByTemporaryDrawingResizesAsTwoWholeImages)
+{
+    for (const bool picture : {false, true}) {
+        const QImage chart = fourColourChart(70, 60);
+        Canvas canvas;
+        if (picture)
+            canvas.loadPicture(chart);
+        else
+            canvas.resize(70, 60);
+        TwoImages model = picture ? TwoImages(chart) : TwoImages(QSize(70, 60));
+        canvas.setAutoRedraw(false);
+        canvas.setFillStyle(FillStyle::Solid);
+        canvas.setFillColour(colour::Green);
+        canvas.drawCircle(35.5, 30.5, 26, colour::White);
+        const QRgb fill = toQRgb(colour::Green);
+        model.draw(false, [&](const raster::Target &t) { raster::drawCircle(t, 35, 30, 26, 1, toQRgb(colour::White), &fill, raster::RasterOp::Copy); });
+        canvas.setAutoRedraw(true);
+        canvas.setDrawWidth(5);
+        canvas.drawPoint(10.5, 50.5, colour::Red);
+        model.draw(true, [&](const raster::Target &t) { raster::fillBlock(t, 10, 50, 5, toQRgb(colour::Red), raster::RasterOp::Copy); });
+        for (const QSize size : {QSize(90, 75), QSize(40, 70), QSize(70, 60)}) {
+            canvas.resize(size);
+            model.resize(size);
+            EXPECT_EQ(firstDifference(canvas.seenImage(), model.seen), "") << size.width();
+            EXPECT_EQ(firstDifference(canvas.persistentImage(), model.persistent), "") << size.width();
+            // Drawing after the resize still keeps what it covers apart.
+            canvas.setAutoRedraw(false);
+            canvas.setDrawWidth(3);
+            canvas.drawLine(0.5, 0.5, size.width() - 0.5, size.height() - 0.5, colour::Blue);
+            model.draw(false, [&](const raster::Target &t) {
+                raster::drawLine(t, 0, 0, size.width() - 1, size.height() - 1, 3, false, toQRgb(colour::Blue), raster::RasterOp::Copy);
+            });
+            canvas.setAutoRedraw(true);
+            canvas.refresh();
+            model.seen = model.persistent.copy();
+            EXPECT_EQ(firstDifference(canvas.seenImage(), model.seen), "") << size.width();
+        }
+    }
+}
