@@ -6,8 +6,8 @@
 #include "plotwake/frmRadar.h"
 #include "plotwake/frmRadarMDI.h"
 #include "plotwake/frmTrueView.h"
+#include "plotwake/model/ScopeGlobals.h"
 
-#include "common/modShoalmarkCommon.h"
 #include "platform/widgets/Beep.h"
 
 namespace modRadar {
@@ -20,18 +20,7 @@ bool collisionMessageOpen = false;
 RadarScope radarScope()
 {
     frmRadar &w = frmRadar::instance();
-    ScopePlot plot;
-    plot.on = PlotOn;
-    plot.intervalDue = PlotOn && TimeSinceLastPlot >= PlotIntervalTable[static_cast<std::size_t>(PlotFrequencyIndex)];
-    return RadarScope{
-        w.picRadarCRT->canvas(),
-        w,
-        ScopeVessels{VesselMotions, VesselPositions, VesselCount, OwnVesselIndex},
-        ScopeSettings{RadarRange, RingSpacingTable[static_cast<std::size_t>(RangeIndex)], RangeRingsOn,
-                      Presentation{NorthUp, modShoalmarkCommon::BearingMode}, VRMOn, VRMRange},
-        plot,
-        ScopeMemory{EchoWidth, CursorX, CursorY, PlotMarkDue, CollisionFlags, collisionMessageOpen},
-    };
+    return ScopeOfGlobals(w.picRadarCRT->canvas(), w, collisionMessageOpen);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "plotwake/model/PlotMotion.h"
 #include "plotwake/model/RadarGlobals.h"
 #include "plotwake/model/RadarPicture.h"
+#include "plotwake/model/ScopeGlobals.h"
 
 #include "common/modShoalmarkCommon.h"
 #include "platform/Canvas.h"
@@ -58,22 +59,8 @@ protected:
         modShoalmarkCommon::resetGlobals();
     }
 
-    // The scope as the procedure group gives it to the drawing, on this canvas and stand-in.
-    RadarScope radarScope()
-    {
-        ScopePlot plot;
-        plot.on = PlotOn;
-        plot.intervalDue = PlotOn && TimeSinceLastPlot >= PlotIntervalTable[static_cast<std::size_t>(PlotFrequencyIndex)];
-        return RadarScope{
-            picture,
-            overlays,
-            ScopeVessels{VesselMotions, VesselPositions, VesselCount, OwnVesselIndex},
-            ScopeSettings{RadarRange, RingSpacingTable[static_cast<std::size_t>(RangeIndex)], RangeRingsOn,
-                          Presentation{NorthUp, modShoalmarkCommon::BearingMode}, VRMOn, VRMRange},
-            plot,
-            ScopeMemory{EchoWidth, CursorX, CursorY, PlotMarkDue, CollisionFlags, collisionMessageOpen},
-        };
-    }
+    // The scope of the globals, as the program draws it, on this canvas and stand-in.
+    RadarScope radarScope() { return ScopeOfGlobals(picture, overlays, collisionMessageOpen); }
     static RefreshHooks hooks(bool stepTargets)
     {
         RefreshHooks h;
