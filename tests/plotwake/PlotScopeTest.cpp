@@ -3,6 +3,7 @@
 // while the tick waits, and the true-motion view with its track, grid and buttons. The picture
 // itself, without a window, is tested in model/RadarPictureTest.cpp.
 #include "PlotFixture.h"
+#include "model/ScopePixels.h"
 #include "support/widgets/ScreenPixels.h"
 
 #include "plotwake/frmTrueView.h"
@@ -22,7 +23,7 @@
 
 using namespace modRadar;
 using platform::ColourValue;
-using testsupport::polar;
+using plottest::fromOwn;
 using testsupport::SeenPicture;
 
 namespace {
@@ -66,21 +67,7 @@ protected:
     static frmTrueView &trueView() { return frmTrueView::instance(); }
     static platform::DrawingSurface &scope() { return *radar().picRadarCRT; }
     static QPointF ownAt() { return {position(0).Lon, position(0).Lat}; }
-    // The grey pixels of the plot marks in the scope's picture.
-    static int greyPixels()
-    {
-        const QImage seen = scope().seenImage();
-        int n = 0;
-        for (int y = 0; y < seen.height(); ++y)
-            for (int x = 0; x < seen.width(); ++x)
-                n += platform::fromQRgb(seen.pixel(x, y)) == PlotGrey ? 1 : 0;
-        return n;
-    }
-    // The point at a bearing and distance from the own ship.
-    static QPointF fromOwn(double bearing, double distance)
-    {
-        return polar(position(0).Lon, position(0).Lat, bearing, distance);
-    }
+    static int greyPixels() { return plottest::greyPixels(scope().canvas()); }
     // Puts every target at the own ship's place, moving as it does.
     static void closeUpOnTheOwnShip()
     {

@@ -3,6 +3,7 @@
 // collisions between ticks, and the start state that Repeat puts back. The echoes' places are
 // tested without a window (model/RadarPictureTest.cpp).
 #include "PlotFixture.h"
+#include "model/ScopePixels.h"
 #include "support/widgets/ScreenPixels.h"
 
 #include "common/widgets/frmManeuver.h"
@@ -361,14 +362,7 @@ TEST_F(PlotTickTest, ContinuousPlottingMakesAMarkEveryTickAndResetsTheTimeSinceT
 TEST_F(PlotTickTest, WithSixMinutePlotsAtX30EveryFourthTickMakesAMark)
 {
     PlotFrequencyIndex = 2;
-    const auto grey = [] {
-        const QImage seen = radar().picRadarCRT->seenImage();
-        int n = 0;
-        for (int y = 0; y < seen.height(); ++y)
-            for (int x = 0; x < seen.width(); ++x)
-                n += platform::fromQRgb(seen.pixel(x, y)) == PlotGrey ? 1 : 0;
-        return n;
-    };
+    const auto grey = [] { return plottest::greyPixels(radar().picRadarCRT->canvas()); };
     int before = grey();
     EXPECT_GT(before, 0);   // plotting was switched on with a mark at every echo
     for (int t = 1; t <= 8; ++t) {

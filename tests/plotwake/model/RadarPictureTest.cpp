@@ -2,6 +2,7 @@
 // for the radar window's controls over it: the disc with its rings, echoes and their plot marks,
 // plotting at x30, the letters of the vessels on the scope, and echoes and the heading line
 // turned for heads-up.
+#include "ScopePixels.h"
 #include "ScopeStandIn.h"
 #include "support/CanvasPixels.h"
 
@@ -21,8 +22,8 @@
 
 using namespace modRadar;
 using platform::ColourValue;
+using plottest::fromOwn;
 using plottest::ScopeStandIn;
-using testsupport::polar;
 using testsupport::SeenPicture;
 
 namespace {
@@ -108,21 +109,7 @@ protected:
     SeenPicture shown() { return SeenPicture(picture, overlays.shownImage()); }
     static VesselMotion &motion(int i) { return VesselMotions.at(static_cast<std::size_t>(i)); }
     static VesselPosition &position(int i) { return VesselPositions.at(static_cast<std::size_t>(i)); }
-    // The grey pixels of the plot marks in the scope's picture.
-    int greyPixels()
-    {
-        const QImage seen = scope().seenImage();
-        int n = 0;
-        for (int y = 0; y < seen.height(); ++y)
-            for (int x = 0; x < seen.width(); ++x)
-                n += platform::fromQRgb(seen.pixel(x, y)) == PlotGrey ? 1 : 0;
-        return n;
-    }
-    // The point at a bearing and distance from the own ship.
-    static QPointF fromOwn(double bearing, double distance)
-    {
-        return polar(position(0).Lon, position(0).Lat, bearing, distance);
-    }
+    int greyPixels() { return plottest::greyPixels(picture); }
 
     platform::Canvas picture;
     ScopeStandIn overlays{picture};
