@@ -94,7 +94,7 @@ void LoadDemoList();
 VesselPosition OwnPosition();
 
 // --- the radar picture (RadarPicture.cpp): the model's drawing (plotwake/model/RadarPicture.h)
-// on the radar window's scope and the true view, with the globals
+// on the radar window's scope and the true view, with the globals.
 // Paints the scope background anew round the own position (see PlotMarks).
 void DrawRadarScreen(const VesselPosition &ownPosition, PlotMarks marks = PlotMarks::PaintOver);
 // Whether a refresh steps and moves the targets: on the tick, while the timer runs; never for

@@ -6,13 +6,13 @@
 // controls over them through ScopeOverlays.h; the procedure group gives it the radar window's
 // and its globals (plotwake/modRadar.h), tests and benchmarks a canvas and stand-ins.
 //
-//   RadarScope scope{picture, overlays, {VesselMotions, VesselPositions, VesselCount, 0},
-//                    settings, plot, {EchoWidth, CursorX, CursorY, PlotMarkDue, CollisionFlags, open}};
+//   RadarScope scope = ScopeOfGlobals(picture, overlays, messageOpen);   // ScopeGlobals.h
 //   DrawRadarScreen(scope, scope.vessels.ownPosition());
-//   RefreshRadarPicture(scope, nullptr, RefreshHooks{});
+//   RefreshRadarPicture(scope, nullptr, RefreshHooks{});   // no true view, no steps, no beep
 
 #include "plotwake/model/ScopeGeometry.h"
 #include "plotwake/model/ScopeOverlays.h"
+#include "plotwake/model/TrueViewPicture.h"
 
 #include "common/VesselRecords.h"
 
@@ -74,12 +74,6 @@ struct RadarScope {
     ScopeSettings settings;
     ScopePlot plot;
     ScopeMemory memory;
-};
-
-// The true view, while it is shown: its plan and the letters over it.
-struct TrueViewPicture {
-    platform::Canvas &plan;
-    PlanLetters &letters;
 };
 
 // What a refresh asks of the program round the picture: one tick's steps of a target (the

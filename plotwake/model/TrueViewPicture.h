@@ -3,6 +3,8 @@
 // and the marks of the vessels' present positions. The tracks and letters are drawn by the
 // refresh of the radar picture (RadarPicture.h); the window's caption is the window's.
 
+#include "plotwake/model/ScopeOverlays.h"
+
 #include "common/VesselRecords.h"
 
 #include <cstdint>
@@ -13,6 +15,12 @@ class Canvas;
 }
 
 namespace modRadar {
+
+// The true view, while it is shown: its plan and the letters over it.
+struct TrueViewPicture {
+    platform::Canvas &plan;
+    PlanLetters &letters;
+};
 
 // Clears the plan and centres its scale on the own ship: the range to the nearer edge, one
 // scale on both axes, north at the top.
