@@ -3,9 +3,8 @@
 // placement, the VRM and EBL switches, the scenario load and the radar sweep.
 // Its global state is in LandGlobals.h.
 
+#include "shoalmark/model/FatalError.h"
 #include "shoalmark/model/LandGlobals.h"
-
-#include "platform/ErrorTrap.h"
 
 #include <QString>
 #include <cstdint>
@@ -23,19 +22,7 @@ void ShowSimulation();
 void RunSimulation();
 // Unloads the windows and ends the process.
 [[noreturn]] void CleanUpandExit();
-// Shows the fatal-error message and ends the process.
-[[noreturn]] void ReportFatalError(const QString &errorText, const QString &place,
-                                   const QString &detail = QString());
-
-// The error trap of the group's procedures: a run-time error inside ends the program through
-// the fatal-error report, named after the procedure.
-template <class F>
-void trapErrors(const char *place, F &&body)
-{
-    platform::trapErrors(
-        place, [](const platform::RuntimeError &e, const QString &where) { ReportFatalError(e.description(), where); },
-        body);
-}
+// The fatal-error report and the error trap are in FatalError.h.
 
 void PanChartToPosition(float x, float y);
 void PanChartToCenter();

@@ -1,0 +1,31 @@
+#include "shoalmark/model/RangeScales.h"
+
+namespace modShoalmarkLand {
+
+std::vector<std::unique_ptr<clsRange>> MakeRangeScales()
+{
+    struct Row {
+        const char *title;
+        float range, interval;
+        std::int16_t rings;
+    };
+    static const Row rows[] = {
+        {"0.25", 0.25f, 0.05f, 4}, {"0.50", 0.5f, 0.1f, 4}, {"0.75", 0.75f, 0.25f, 2}, {"1.5", 1.5f, 0.5f, 2},
+        {"3", 3, 0.5f, 5},         {"6", 6, 1, 5},          {"12", 12, 2, 5},          {"24", 24, 4, 5},
+    };
+    std::vector<std::unique_ptr<clsRange>> scales;
+    std::int16_t subscript = 0;
+    for (const Row &row : rows) {
+        auto scale = std::make_unique<clsRange>();
+        scale->fRange = row.range;
+        scale->fRingInterval = row.interval;
+        scale->iRings = row.rings;
+        scale->iMenuSubscript = subscript;
+        scale->sRangeTitle = QString::fromLatin1(row.title);
+        scales.push_back(std::move(scale));
+        ++subscript;
+    }
+    return scales;
+}
+
+} // namespace modShoalmarkLand
