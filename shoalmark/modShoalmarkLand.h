@@ -37,7 +37,8 @@ void SetChartScale();
 void SetupRadarScreen();
 void SetupRanges();
 
-// The radar picture.
+// The radar picture (model/RadarSweep.h) on the main window's radar screen and chart
+// (LandWindowPictures.cpp).
 void Sweep();
 void DrawBearingLine(float angle, bool show, bool solid);
 void DisplayTargetonChart(std::int16_t i);
