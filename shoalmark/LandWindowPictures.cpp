@@ -4,7 +4,6 @@
 
 #include "shoalmark/model/RadarSweep.h"
 #include "shoalmark/frmRadarLand.h"
-#include "shoalmark/LandWindowReadouts.h"
 
 namespace modShoalmarkLand {
 

@@ -1,4 +1,4 @@
-#include "shoalmark/LandWindowReadouts.h"
+#include "shoalmark/modShoalmarkLand.h"
 
 #include "shoalmark/model/LandReadouts.h"
 #include "shoalmark/frmRadarLand.h"

@@ -5,7 +5,6 @@
 #include "shoalmark/model/RangeScales.h"
 #include "shoalmark/frmRadarLand.h"
 #include "shoalmark/frmSplash.h"
-#include "shoalmark/LandWindowReadouts.h"
 
 #include "common/HelmkitBinding.h"
 #include "common/modShoalmarkCommon.h"

@@ -11,6 +11,8 @@
 
 namespace modShoalmarkLand {
 
+class LandReadouts;
+
 // Program entry; returns when the run loop first returns (the user paused).
 void Main();
 // The steps of Main between the splash and the run loop: the start values, the main window,
@@ -45,6 +47,13 @@ void DisplayTargetonChart(std::int16_t i);
 void EraseTargetOnChart(std::int16_t i);
 void DisplayMyPositionOnChart();
 void DrawTicks();
+
+// The model's readouts written into the windows: the manoeuvre window's labels, the range
+// labels of the radar screen, the steering window's speed and the time-factor list
+// (LandWindowReadouts.cpp). installWindowReadouts makes them the model's (LandReadouts.h);
+// windowReadouts gives them to procedures that take them as a parameter.
+void installWindowReadouts();
+LandReadouts &windowReadouts();
 
 // The echo settings read from "blips.txt" at start-up.
 void ReadBlips();

@@ -37,7 +37,8 @@ void DrawBearingLine(const LandState &state, platform::Canvas &screen, float ang
 void DisplayTargetonChart(LandState &state, platform::Canvas &chart, std::int16_t i);
 // Paints vessel i's circle over in trail grey, when it moves.
 void EraseTargetOnChart(const LandState &state, platform::Canvas &chart, std::int16_t i);
-// The own ship's track dot, symbol, range circle and heading line on the chart.
+// The own ship's track dot, symbol, range circle and heading line on the chart; the own ship is
+// then Vessels(OwnVesselIndex) (nothing is drawn without one).
 void DisplayMyPositionOnChart(LandState &state, platform::Canvas &chart);
 // Clears the radar screen to the bearing scale around it.
 void DrawTicks(const LandState &state, platform::Canvas &screen);
