@@ -92,10 +92,7 @@ struct LandPicture {
         state.BlipWidth = blips.width;
         state.BlipChartScale = blips.chartScale;
         const ScenarioData scenario = ReadScenario(folder, QStringLiteral("default.tsd"));
-        for (std::unique_ptr<clsRange> &scale : MakeRangeScales()) {
-            const QString key = scale->sRangeTitle;
-            state.RangeScales.Add(std::move(scale), key);
-        }
+        AddRangeScales(state.RangeScales);
         for (const ScenarioVessel &v : scenario.vessels)
             state.Vessels.Add(StartVessel(v));
         state.OwnVesselIndex = 1;

@@ -321,12 +321,9 @@ void SetupRanges()
 {
     trapErrors("SetupRanges", [] {
         frmRadarLand &w = main();
-        for (std::unique_ptr<clsRange> &scale : MakeRangeScales()) {
-            QAction *item = w.loadRangeMenuItem(scale->iMenuSubscript);
-            item->setText(scale->sRangeTitle);
-            const QString key = scale->sRangeTitle;
-            RangeScales.Add(std::move(scale), key);
-        }
+        AddRangeScales(RangeScales);
+        for (const clsRange &scale : RangeScales)
+            w.loadRangeMenuItem(scale.iMenuSubscript)->setText(scale.sRangeTitle);
     });
 }
 

@@ -1,8 +1,10 @@
 #include "shoalmark/model/RangeScales.h"
 
+#include <memory>
+
 namespace modShoalmarkLand {
 
-std::vector<std::unique_ptr<clsRange>> MakeRangeScales()
+void AddRangeScales(platform::Collection<clsRange> &scales)
 {
     struct Row {
         const char *title;
@@ -13,7 +15,6 @@ std::vector<std::unique_ptr<clsRange>> MakeRangeScales()
         {"0.25", 0.25f, 0.05f, 4}, {"0.50", 0.5f, 0.1f, 4}, {"0.75", 0.75f, 0.25f, 2}, {"1.5", 1.5f, 0.5f, 2},
         {"3", 3, 0.5f, 5},         {"6", 6, 1, 5},          {"12", 12, 2, 5},          {"24", 24, 4, 5},
     };
-    std::vector<std::unique_ptr<clsRange>> scales;
     std::int16_t subscript = 0;
     for (const Row &row : rows) {
         auto scale = std::make_unique<clsRange>();
@@ -22,10 +23,10 @@ std::vector<std::unique_ptr<clsRange>> MakeRangeScales()
         scale->iRings = row.rings;
         scale->iMenuSubscript = subscript;
         scale->sRangeTitle = QString::fromLatin1(row.title);
-        scales.push_back(std::move(scale));
+        const QString key = scale->sRangeTitle;
+        scales.Add(std::move(scale), key);
         ++subscript;
     }
-    return scales;
 }
 
 } // namespace modShoalmarkLand

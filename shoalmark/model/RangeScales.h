@@ -3,12 +3,12 @@
 
 #include "shoalmark/model/clsRange.h"
 
-#include <memory>
-#include <vector>
+#include "platform/Collection.h"
 
 namespace modShoalmarkLand {
 
-// The scales in menu order (iMenuSubscript 0 to 7), each titled as its menu item.
-std::vector<std::unique_ptr<clsRange>> MakeRangeScales();
+// Adds the scales in menu order (iMenuSubscript 0 to 7), each under its title, which is also the
+// caption of its menu item.
+void AddRangeScales(platform::Collection<clsRange> &scales);
 
 } // namespace modShoalmarkLand

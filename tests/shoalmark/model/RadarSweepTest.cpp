@@ -88,10 +88,7 @@ protected:
         state.BlipChartScale = blips.chartScale;
         const ScenarioData scenario = ReadScenario(folder, QStringLiteral("default.tsd"));
         ASSERT_TRUE(scenario.chart && scenario.ranges);
-        for (std::unique_ptr<clsRange> &scale : MakeRangeScales()) {
-            const QString key = scale->sRangeTitle;
-            state.RangeScales.Add(std::move(scale), key);
-        }
+        AddRangeScales(state.RangeScales);
         for (const ScenarioVessel &v : scenario.vessels)
             state.Vessels.Add(StartVessel(v));
         state.OwnVesselIndex = 1;
