@@ -1,0 +1,18 @@
+// Entry point of the land simulator's benchmarks, which draw on canvases without any window: an
+// application object without widgets (fonts, pictures and timers work), then Google Benchmark.
+#include "platform/EventDispatch.h"
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::GuiApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
