@@ -1,6 +1,6 @@
-// Entry point of the plotting simulator's benchmarks: an application object without widgets
-// (offscreen unless a platform is chosen; the picture is drawn with no window), then Google
-// Benchmark.
+// Entry point of the benchmarks of the two radar pictures, which draw on canvases without any
+// window: an application object without widgets (offscreen unless a platform is chosen; fonts,
+// pictures and timers work), then Google Benchmark.
 #include "platform/EventDispatch.h"
 
 #include <benchmark/benchmark.h>
