@@ -75,7 +75,8 @@ case "$cmd" in
         ;;
     bench)
         configure_and_build "$BUILD_ROOT" RelWithDebInfo
-        for bench in "$BUILD_ROOT"/benchmarks/radar_benchmarks "$BUILD_ROOT"/benchmarks/plot_benchmarks; do
+        for bench in "$BUILD_ROOT"/benchmarks/radar_benchmarks "$BUILD_ROOT"/benchmarks/land_benchmarks \
+                     "$BUILD_ROOT"/benchmarks/plot_benchmarks; do
             if [ -x "$bench" ]; then "$bench" "${@:2}"; fi
         done
         # The real land simulator for a minute at x1, as a user runs it.

@@ -1,6 +1,7 @@
 #pragma once
 // Plane geometry shared by both simulators, and the program folder. The window helpers of the
-// group are in common/widgets/modShoalmarkCommonWindows.h.
+// group are in common/widgets/modShoalmarkCommonWindows.h, the CPA data windows' readout in
+// common/CPAReadout.h.
 // Positions are nautical miles on a flat plane; bearings and courses degrees true, clockwise
 // from north.
 

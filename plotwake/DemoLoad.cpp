@@ -11,6 +11,7 @@
 #include "platform/TextInput.h"
 
 #include <optional>
+#include <utility>
 
 using platform::MsgButtons;
 using platform::MsgIcon;
@@ -33,21 +34,10 @@ std::int16_t LoadDemo(const QString &fileName)
     if (!demo)
         return failure;
 
+    DemoStart start = DemoStartOf(*demo);
     NewExercise exercise;
-    exercise.motions.resize(demo->vessels.size());
-    exercise.positions.resize(demo->vessels.size());
-    for (std::size_t i = 0; i < demo->vessels.size(); ++i) {
-        const DemoVessel &v = demo->vessels[i];
-        VesselMotion &m = exercise.motions[i];
-        m.VesselType = v.sizeFactor;
-        m.IntendedCourse = v.course;
-        m.IntendedSpeed = v.speed;
-        m.ActualCourse = m.IntendedCourse;
-        m.ActualSpeed = m.IntendedSpeed;
-        // The own ship lies at the origin, the targets by bearing and range from it.
-        if (i > 0)
-            modShoalmarkCommon::VectorEndPoint(exercise.positions[0], exercise.positions[i], v.bearing, v.range);
-    }
+    exercise.motions = std::move(start.motions);
+    exercise.positions = std::move(start.positions);
     exercise.description = demo->description;
     exercise.title = demo->title;
     StartExercise(exercise);

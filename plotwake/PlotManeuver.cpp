@@ -5,13 +5,14 @@
 #include "plotwake/frmTrueView.h"
 #include "plotwake/modRadar.h"
 
+#include "common/CPAReadout.h"
 #include "common/modShoalmarkCommon.h"
+#include "common/widgets/CPAReadoutLabels.h"
 #include "common/widgets/frmManeuver.h"
 
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
-#include "platform/Format.h"
 #include "platform/WholeNumber.h"
 #include "platform/widgets/OwnerWindow.h"
 
@@ -145,35 +146,15 @@ public:
         const int own = OwnVesselIndex;
         if (target < 0 || own < 0 || own >= VesselCount || static_cast<std::size_t>(own) >= VesselMotions.size())
             return;
-        const VesselMotion &t = VesselMotions[static_cast<std::size_t>(target)];
-        const VesselMotion &o = VesselMotions[static_cast<std::size_t>(own)];
-        const bool present = w.optPresentData->isChecked();
-        const float targetCourse = present ? t.ActualCourse : static_cast<float>(t.IntendedCourse);
-        const float targetSpeed = present ? t.ActualSpeed : t.IntendedSpeed;
-        const float ownCourse = present ? o.ActualCourse : static_cast<float>(o.IntendedCourse);
-        const float ownSpeed = present ? o.ActualSpeed : o.IntendedSpeed;
-
-        float bearing = 0.0f;
-        double range = 0.0;
-        modShoalmarkCommon::GetVector(VesselPositions[static_cast<std::size_t>(own)],
-                                      VesselPositions[static_cast<std::size_t>(target)], bearing, range);
-
-        // Time base 0: the solver's time result is then the minutes to the CPA, as the window shows.
-        float cpa = 0, bcpa = 0, srm = 0, drm = 0;
-        double minutesToCpa = 0;
-        modShoalmarkCommon::SolveRelativeMotion(targetCourse, targetSpeed, ownCourse, ownSpeed, bearing,
-                                                static_cast<float>(range), 0.0, cpa, bcpa, srm, drm, minutesToCpa);
-
-        using platform::formatNumber;
-        w.lblTargetCourse->setText(modShoalmarkCommon::AngleText(targetCourse));
-        w.lblTargetSpeed->setText(formatNumber(targetSpeed, QStringLiteral("##.0")) + QStringLiteral(" kt."));
-        w.lblYourCourse->setText(modShoalmarkCommon::AngleText(ownCourse));
-        w.lblYourSpeed->setText(formatNumber(ownSpeed, QStringLiteral("##.0")) + QStringLiteral(" kt."));
-        w.lblCPA->setText(formatNumber(cpa, QStringLiteral("##0.00")) + QStringLiteral(" nm."));
-        w.lblBCPA->setText(modShoalmarkCommon::AngleText(bcpa));
-        w.lblSRM->setText(formatNumber(srm, QStringLiteral("###.0")) + QStringLiteral(" kt."));
-        w.lblDRM->setText(modShoalmarkCommon::AngleText(drm));
-        w.lblTCPA->setText(formatNumber(minutesToCpa, QStringLiteral("##.0")) + QStringLiteral(" min."));
+        using namespace modShoalmarkCommon;
+        const auto t = static_cast<std::size_t>(target);
+        const auto o = static_cast<std::size_t>(own);
+        const CPAReadout readout =
+            SolveCPAReadout(VesselPositions[o], VesselMotions[o], VesselPositions[t], VesselMotions[t],
+                            w.optPresentData->isChecked() ? CPAData::Present : CPAData::Final);
+        ShowCPAReadout(w, FormatCPAReadout(readout, {.Speed = QStringLiteral("##.0"),
+                                                     .SRM = QStringLiteral("###.0"),
+                                                     .Minutes = QStringLiteral("##.0")}));
     }
 };
 

@@ -1,5 +1,7 @@
-// The scope's geometry: its scale round the own ship, the range, the range rings and bearing
-// scale, the EBL, the VRM circle, the cursor cross and the vessel buttons.
+// The scope's geometry with the globals and the radar window: its scale round the own ship, the
+// range steps with their menu and readouts, the EBL, the VRM circle, the cursor cross, the plot
+// interval and the vessel buttons. The drawing itself is the model's
+// (plotwake/model/ScopeGeometry.h).
 #include "plotwake/modRadar.h"
 
 #include "plotwake/frmRadar.h"
@@ -13,9 +15,6 @@
 
 #include <algorithm>
 
-using platform::ColourValue;
-using platform::DrawingSurface;
-using platform::FillStyle;
 namespace colour = platform::colour;
 
 namespace modRadar {
@@ -33,16 +32,12 @@ QString rangeText(float value)
 
 VesselPosition OwnPosition()
 {
-    if (VesselCount < 1 || OwnVesselIndex < 0 || static_cast<std::size_t>(OwnVesselIndex) >= VesselPositions.size())
-        return {};
-    return VesselPositions[static_cast<std::size_t>(OwnVesselIndex)];
+    return ScopeVessels{VesselMotions, VesselPositions, VesselCount, OwnVesselIndex}.ownPosition();
 }
 
 void SetRadarScale()
 {
-    const VesselPosition own = OwnPosition();
-    const float r = RadarRange;
-    radar().picRadarCRT->setScale(own.Lon - r, own.Lat + 1.1 * r, static_cast<float>(2 * r), -2.23 * r);
+    SetRadarScale(radar().picRadarCRT->canvas(), OwnPosition(), RadarRange);
 }
 
 namespace {
@@ -116,87 +111,21 @@ void SetRange(float range)
     w.lblCRTVRM->setText(QStringLiteral("VRM ") + platform::formatNumber(VRMRange, QStringLiteral("#0.00")));
 }
 
-void DrawRangeRings()
-{
-    frmRadar &w = radar();
-    DrawingSurface *p = w.picRadarCRT;
-    const VesselPosition own = OwnPosition();
-    const float spacing = RingSpacingTable[static_cast<std::size_t>(RangeIndex)];
-    p->setFillStyle(FillStyle::Transparent);
-    for (float r : RingRadii(RadarRange, spacing))
-        p->drawCircle(own.Lon, own.Lat, r, colour::Green);
-    p->setFillStyle(FillStyle::Solid);
-    w.lblRR->setText(QStringLiteral("RR ") + rangeText(spacing));
-}
-
-void DrawBearingScale(DrawingSurface &picture, const VesselPosition &centre, float r)
-{
-    frmRadar &w = radar();
-    picture.setDrawWidth(1);
-    const bool ticks = BearingScaleHasTicks(modShoalmarkCommon::BearingMode, NorthUp);
-    VesselPosition outer, inner;
-    for (int a = 1; a <= 360; ++a) {
-        const auto bearing = static_cast<float>(a);
-        const BearingMark mark = BearingMarkOf(a, ticks);
-        modShoalmarkCommon::VectorEndPoint(centre, outer, bearing, r);
-        modShoalmarkCommon::VectorEndPoint(centre, inner, bearing, mark.inner * r);
-        if (mark.line)
-            picture.drawLine(inner.Lon, inner.Lat, outer.Lon, outer.Lat, colour::Green);
-        else
-            picture.drawPoint(inner.Lon, inner.Lat, colour::Green);
-        platform::SurfaceLabel *label = nullptr;
-        switch (a) {
-        case 360:
-            label = w.lbl000;
-            label->setPosition(outer.Lon - label->widthInScale() / 2, outer.Lat + label->heightInScale());
-            break;
-        case 90:
-            label = w.lbl090;
-            label->setPosition(inner.Lon - label->widthInScale(), outer.Lat + label->heightInScale() / 2);
-            break;
-        case 180:
-            label = w.lbl180;
-            label->setPosition(outer.Lon - label->widthInScale() / 2, outer.Lat);
-            break;
-        case 270:
-            label = w.lbl270;
-            label->setPosition(inner.Lon, outer.Lat + label->heightInScale() / 2);
-            break;
-        default:
-            break;
-        }
-    }
-}
-
 void UpdateEBL()
 {
-    frmRadar &w = radar();
-    const VesselPosition own = OwnPosition();
-    VesselPosition end;
-    modShoalmarkCommon::VectorEndPoint(own, end, EBLBearing, RadarRange);
-    w.lneEBL->setEnds(own.Lon, own.Lat, end.Lon, end.Lat);
-
     const float course = VesselCount > 0 ? VesselMotions[static_cast<std::size_t>(OwnVesselIndex)].ActualCourse : 0.0f;
-    const QString &mode = modShoalmarkCommon::BearingMode;
-    const int b = EBLReadoutBearing(EBLBearing, course, mode, NorthUp);
-    w.lblCRTEBL->setText(QStringLiteral("EBL ") + modShoalmarkCommon::AngleText(b) + u' ' + mode);
+    UpdateEBL(radar(), OwnPosition(), course, EBLBearing, RadarRange,
+              Presentation{NorthUp, modShoalmarkCommon::BearingMode});
 }
 
 void PlaceVRMShape()
 {
-    frmRadar &w = radar();
-    if (!w.shpVRM->isVisible())
-        return;
-    const VesselPosition own = OwnPosition();
-    w.shpVRM->setBounds(own.Lon - VRMRange, own.Lat + VRMRange, 2 * VRMRange, 2 * VRMRange);
+    PlaceVRMShape(radar(), OwnPosition(), VRMRange);
 }
 
 void PositionCursorLines()
 {
-    frmRadar &w = radar();
-    const double h = 0.05 * RadarRange;
-    w.lneHCursor->setEnds(CursorX - h, CursorY, CursorX + h, CursorY);
-    w.lneVCursor->setEnds(CursorX, CursorY - h, CursorX, CursorY + h);
+    PositionCursorLines(radar(), CursorX, CursorY, RadarRange);
 }
 
 void SetPlotFrequency(std::int16_t index)

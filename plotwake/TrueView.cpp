@@ -1,11 +1,12 @@
-// The true-motion view: its scale round the own ship, its grid, and showing and hiding it.
+// The true-motion view with the globals and its window: its scale round the own ship, its grid
+// with the grid caption, and showing and hiding it. The plan's drawing is the model's
+// (plotwake/model/TrueViewPicture.h).
 #include "plotwake/modRadar.h"
 
 #include "plotwake/frmRadar.h"
 #include "plotwake/frmRadarMDI.h"
 #include "plotwake/frmTrueView.h"
 
-#include "platform/Colour.h"
 #include "platform/NumberText.h"
 #include "platform/widgets/OwnerWindow.h"
 
@@ -13,19 +14,9 @@ namespace modRadar {
 
 QPointer<QWidget> TrueViewOwner;
 
-namespace {
-
-constexpr platform::ColourValue GridGrey = 0x808080;
-
-} // namespace
-
 void SetTrueViewScale()
 {
-    frmTrueView &tv = frmTrueView::instance();
-    platform::DrawingSurface *p = tv.picTrueCRT;
-    p->clear();
-    const PlanFrame plan = TrueViewFrame(OwnPosition(), TrueViewRange, p->width(), p->height());
-    p->setScale(plan.left, plan.top, plan.width, -plan.height);
+    SetTrueViewScale(frmTrueView::instance().picTrueCRT->canvas(), OwnPosition(), TrueViewRange);
     if (TrueViewGridOn)
         DrawTrueViewGrid();
 }
@@ -33,16 +24,7 @@ void SetTrueViewScale()
 void DrawTrueViewGrid()
 {
     frmTrueView &tv = frmTrueView::instance();
-    platform::DrawingSurface *p = tv.picTrueCRT;
-    const float spacing = TrueViewGridSpacing(TrueViewRange);
-    const double left = p->scaleLeft(), top = p->scaleTop();
-    const double right = left + p->scaleWidth(), bottom = top + p->scaleHeight();
-    const GridLines grid = TrueViewGridLines(PlanFrame{left, top, p->scaleWidth(), -p->scaleHeight()}, TrueViewRange,
-                                             spacing);
-    for (double y : grid.northings)
-        p->drawLine(left, y, right, y, GridGrey);
-    for (double x : grid.eastings)
-        p->drawLine(x, top, x, bottom, GridGrey);
+    const float spacing = DrawTrueViewGrid(tv.picTrueCRT->canvas(), TrueViewRange);
     tv.setWindowTitle(QStringLiteral("True View   Grid=") + platform::signPositionText(spacing) + QStringLiteral(" nm."));
 }
 

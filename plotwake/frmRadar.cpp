@@ -60,9 +60,7 @@ void frmRadar::setBackColour(ColourValue c)
 void frmRadar::buildScope()
 {
     picRadarCRT = new DrawingSurface(this);
-    picRadarCRT->setBackColour(colour::Black);
-    picRadarCRT->setForeColour(colour::Green);
-    picRadarCRT->setAutoRedraw(true);
+    SetUpScopePicture(picRadarCRT->canvas());
     setGeometryTw(picRadarCRT, 25, 25, 8100, 9000);
 
     lneVessel.set(0, scopeLine(picRadarCRT));

@@ -1,6 +1,9 @@
 #pragma once
 // The radar window, the main window's maximised child: the scope on the left, the control panel
-// on the right.
+// on the right. The scope's drawing moves the controls over it through the window's
+// ScopeOverlays (frmRadarOverlays.cpp).
+
+#include "plotwake/model/ScopeOverlays.h"
 
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/DrawingSurface.h"
@@ -18,7 +21,7 @@
 
 #include <cstdint>
 
-class frmRadar : public QWidget, public platform::Form<frmRadar> {
+class frmRadar : public QWidget, public platform::Form<frmRadar>, public modRadar::ScopeOverlays {
     Q_OBJECT
 
 public:
@@ -175,6 +178,23 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The scope's controls as its drawing moves them (frmRadarOverlays.cpp).
+    QSizeF labelSize(modRadar::ScopeLabel label) const override;
+    void setLabelText(modRadar::ScopeLabel label, const QString &text) override;
+    void placeLabel(modRadar::ScopeLabel label, double left, double top) override;
+    void placeLine(modRadar::ScopeLine line, double x1, double y1, double x2, double y2) override;
+    bool vrmShown() const override;
+    void placeVRM(double left, double top, double width, double height) override;
+    void setEchoWidth(std::int16_t vessel, std::int16_t pixels) override;
+    void showEcho(std::int16_t vessel, double x1, double y1, double x2, double y2) override;
+    void hideEcho(std::int16_t vessel) override;
+    bool echoShown(std::int16_t vessel) const override;
+    void placeLetter(std::int16_t vessel, double left, double top) override;
+    void showLetter(std::int16_t vessel, bool show) override;
+    void backgroundPainted() override;
+    platform::SurfaceLabel *overlayLabel(modRadar::ScopeLabel label) const;
+    platform::SurfaceLine *overlayLine(modRadar::ScopeLine line) const;
+
     void buildScope();
     void buildControls();
     void connectHandlers();

@@ -139,14 +139,17 @@ void frmTrueView::refreshPicture()
 
 void frmTrueView::picTrueCRT_Paint()
 {
-    if (!TrueViewShown)
-        return;
-    // On the picture's temporary layer: the tracks underneath stay.
-    const bool persistent = picTrueCRT->autoRedraw();
-    picTrueCRT->setAutoRedraw(false);
-    for (int i = 0; i < VesselCount && static_cast<std::size_t>(i) < VesselPositions.size(); ++i) {
-        const VesselPosition &p = VesselPositions[static_cast<std::size_t>(i)];
-        picTrueCRT->drawPoint(p.Lon, p.Lat, colour::Red);
-    }
-    picTrueCRT->setAutoRedraw(persistent);
+    if (TrueViewShown)
+        MarkPresentPositions(picTrueCRT->canvas(), VesselPositions, VesselCount);
+}
+
+QSizeF frmTrueView::letterSize(std::int16_t vessel) const
+{
+    const SurfaceLabel *l = lblVessel[vessel];
+    return {l->widthInScale(), l->heightInScale()};
+}
+
+void frmTrueView::placeLetter(std::int16_t vessel, double left, double top)
+{
+    lblVessel[vessel]->setPosition(left, top);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The floating true-motion view: the vessels on a plan of the sea, north up, with their tracks.
-// Loaded at start-up and hidden until asked for; closing it only hides it.
+// Loaded at start-up and hidden until asked for; closing it only hides it. The refresh of the
+// radar picture places its letters through the window's PlanLetters.
+
+#include "plotwake/model/ScopeOverlays.h"
 
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/DrawingSurface.h"
@@ -11,7 +14,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-class frmTrueView : public QWidget, public platform::Form<frmTrueView> {
+class frmTrueView : public QWidget, public platform::Form<frmTrueView>, public modRadar::PlanLetters {
     Q_OBJECT
 
 public:
@@ -48,6 +51,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QSizeF letterSize(std::int16_t vessel) const override;
+    void placeLetter(std::int16_t vessel, double left, double top) override;
+
     // The scale set anew round the own ship (the tracks start again) and the vessels drawn on it.
     void drawAtNewScale();
 };

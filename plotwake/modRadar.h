@@ -6,22 +6,20 @@
 
 #include "plotwake/model/PlotMotion.h"
 #include "plotwake/model/RadarGlobals.h"
+#include "plotwake/model/RadarPicture.h"
 #include "plotwake/model/ScopeMath.h"
+#include "plotwake/model/TrueViewPicture.h"
 
 #include "common/VesselRecords.h"
 
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 class QWidget;
-
-namespace platform {
-class DrawingSurface;
-}
-#include <cstdint>
 
 namespace modRadar {
 
@@ -95,11 +93,9 @@ void LoadDemoList();
 // The own ship's position; the origin while no exercise is loaded.
 VesselPosition OwnPosition();
 
-// --- the radar picture
-// Paints the scope background anew round the own position and places its readouts. The plot
-// marks are painted over, and the next refresh makes one at every echo; a redraw that keeps the
-// scale and the orientation (rings, bearings) may keep them instead, where they were.
-enum class PlotMarks { PaintOver, Keep };
+// --- the radar picture (RadarPicture.cpp): the model's drawing (plotwake/model/RadarPicture.h)
+// on the radar window's scope and the true view, with the globals.
+// Paints the scope background anew round the own position (see PlotMarks).
 void DrawRadarScreen(const VesselPosition &ownPosition, PlotMarks marks = PlotMarks::PaintOver);
 // Whether a refresh steps and moves the targets: on the tick, while the timer runs; never for
 // a redraw after a load or a change of the view.
@@ -109,16 +105,12 @@ enum class TargetSteps { WhileRunning, Never };
 // collision test sees each target's whole track since then.
 void RefreshRadarPicture(TargetSteps steps = TargetSteps::WhileRunning,
                          const std::optional<VesselPosition> &ownAtLastTick = std::nullopt);
-// The collision test, echo, label and plot mark of one target. A target that came closer than
-// 0.01 nm (the nearest it came since the last tick when given, else its present distance) is
-// announced once (beep, burst, "COLLISION!", the scope painted anew) until it has drawn away.
-void UpdateVesselEcho(std::int16_t index, std::optional<double> closestSinceLastTick = std::nullopt);
 // Whether the collision message is open; ticks that fall due meanwhile are dropped.
 bool CollisionMessageOpen();
 // Shows or hides the identification letters of the vessels on the scope.
 void ShowVesselLabels(bool show);
 
-// --- the scope's geometry
+// --- the scope's geometry (ScopeGeometry.cpp), drawn by plotwake/model/ScopeGeometry.h
 void SetRadarScale();
 // One step down or up the range table, with the range menu's check mark, the redrawn scope and
 // the range and VRM readouts; nothing at either end. A step down pulls the VRM in to the range.
@@ -129,10 +121,6 @@ void SetRange(float range);
 // A new exercise's range: the start range on the scope and in the true view, with the range
 // menu's check mark and the vessel menus.
 void SetStartRange();
-void DrawRangeRings();
-// The bearing scale round the scope (ticks every 5 and 45 degrees, or a dot a degree in a
-// heads-up picture of true bearings) and the four bearing figures at its cardinal points.
-void DrawBearingScale(platform::DrawingSurface &picture, const VesselPosition &centre, float radius);
 void UpdateEBL();
 void PlaceVRMShape();
 void PositionCursorLines();
@@ -142,7 +130,7 @@ void SetPlotFrequency(std::int16_t index);
 // and colours the buttons and the true view's letters (the own ship's button blue).
 void UpdateVesselMenus();
 
-// --- the true-motion view
+// --- the true-motion view (TrueView.cpp), drawn by plotwake/model/TrueViewPicture.h
 // Clears the true view and centres its scale on the own ship's present position; the grid when
 // it is on.
 void SetTrueViewScale();

@@ -1,7 +1,8 @@
-#include "shoalmark/LandWindowReadouts.h"
+#include "shoalmark/modShoalmarkLand.h"
 
 #include "shoalmark/model/LandReadouts.h"
 #include "shoalmark/frmRadarLand.h"
+#include "shoalmark/frmVesselControls.h"
 
 #include "common/widgets/frmManeuver.h"
 
@@ -21,13 +22,20 @@ public:
         w.lblRange->setText(range);
         w.lblRR->setText(ringInterval);
     }
+    void setSteeringSpeed(const QString &text) override { frmVesselControls::instance().lblSpeed->setText(text); }
+    void setTimeFactorIndex(int index) override { frmRadarLand::instance().setTimeFactorIndex(index); }
 };
 } // namespace
 
-void installWindowReadouts()
+LandReadouts &windowReadouts()
 {
     static WindowReadouts readouts;
-    setLandReadouts(&readouts);
+    return readouts;
+}
+
+void installWindowReadouts()
+{
+    setLandReadouts(&windowReadouts());
 }
 
 } // namespace modShoalmarkLand

@@ -46,16 +46,8 @@ void LoadScenario()
         }
 
         for (const ScenarioVessel &sv : scenario.vessels) {
-            auto vessel = std::make_unique<clsVessel>();
-            vessel->StartLon(sv.east);
-            vessel->StartLat(sv.north);
-            vessel->StartCourse(sv.course);
-            vessel->StartSpeed(sv.speed);
-            if (sv.hasSize)
-                vessel->VesselType(sv.sizeFactor);
-            vessel->ResetVessel();
             OwnVesselIndex = 1;
-            clsVessel &added = Vessels.Add(std::move(vessel));
+            clsVessel &added = Vessels.Add(StartVessel(sv));
             const int n = Vessels.Count();
             if (n == 1) {
                 OwnVessel = &added;

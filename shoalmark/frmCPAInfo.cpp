@@ -2,17 +2,16 @@
 
 #include "shoalmark/model/LandGlobals.h"
 
-#include "common/modShoalmarkCommon.h"
+#include "common/CPAReadout.h"
+#include "common/widgets/CPAReadoutLabels.h"
 #include "common/widgets/modShoalmarkCommonWindows.h"
 
-#include "platform/Format.h"
 #include "platform/widgets/WindowSize.h"
 
 #include <QGridLayout>
 #include <QLayout>
 
 using namespace modShoalmarkLand;
-using platform::formatNumber;
 
 frmCPAInfo::frmCPAInfo()
 {
@@ -79,32 +78,16 @@ void frmCPAInfo::DoCPA()
         return;
     const clsVessel &target = Vessels(m_iIndex);
     const clsVessel &own = Vessels(OwnVesselIndex);
-    const bool present = optPresentData->isChecked();
-    const float targetCourse = present ? target.ActualCourse() : target.IntendedCourse();
-    const float targetSpeed = present ? target.ActualSpeed() : target.IntendedSpeed();
-    const float ownCourse = present ? own.ActualCourse() : own.IntendedCourse();
-    const float ownSpeed = present ? own.ActualSpeed() : own.IntendedSpeed();
-
-    float bearing = 0.0f;
-    double range = 0.0;
-    modShoalmarkCommon::GetVector(VesselPosition{own.Lat(), own.Lon()}, VesselPosition{target.Lat(), target.Lon()},
-                                  bearing, range);
-
-    // Time base 0: the solver's time result is then the minutes to the CPA, as the window shows.
-    float cpa = 0, bcpa = 0, srm = 0, drm = 0;
-    double minutesToCpa = 0;
-    modShoalmarkCommon::SolveRelativeMotion(targetCourse, targetSpeed, ownCourse, ownSpeed, bearing,
-                                            static_cast<float>(range), 0.0, cpa, bcpa, srm, drm, minutesToCpa);
-
-    lblTargetCourse->setText(modShoalmarkCommon::AngleText(targetCourse));
-    lblTargetSpeed->setText(formatNumber(targetSpeed, QStringLiteral("#0.0")) + QStringLiteral(" kt."));
-    lblYourCourse->setText(modShoalmarkCommon::AngleText(ownCourse));
-    lblYourSpeed->setText(formatNumber(ownSpeed, QStringLiteral("#0.0")) + QStringLiteral(" kt."));
-    lblCPA->setText(formatNumber(cpa, QStringLiteral("##0.00")) + QStringLiteral(" nm."));
-    lblBCPA->setText(modShoalmarkCommon::AngleText(bcpa));
-    lblSRM->setText(formatNumber(srm, QStringLiteral("##0.0")) + QStringLiteral(" kt."));
-    lblDRM->setText(modShoalmarkCommon::AngleText(drm));
-    lblTCPA->setText(formatNumber(minutesToCpa, QStringLiteral("#0.0")) + QStringLiteral(" min."));
+    const auto motion = [](const clsVessel &v) {
+        return VesselMotion{v.ActualCourse(), v.IntendedCourse(), v.ActualSpeed(), v.IntendedSpeed(), v.VesselType()};
+    };
+    using namespace modShoalmarkCommon;
+    const CPAReadout readout =
+        SolveCPAReadout(VesselPosition{own.Lat(), own.Lon()}, motion(own), VesselPosition{target.Lat(), target.Lon()},
+                        motion(target), optPresentData->isChecked() ? CPAData::Present : CPAData::Final);
+    ShowCPAReadout(*this, FormatCPAReadout(readout, {.Speed = QStringLiteral("#0.0"),
+                                                     .SRM = QStringLiteral("##0.0"),
+                                                     .Minutes = QStringLiteral("#0.0")}));
 }
 
 void frmCPAInfo::optPresentData_Click()

@@ -39,13 +39,9 @@ public:
     void ReadoutEBL();
     void DrawVRM(bool bErase);
     void DrawEBL(bool bErase);
-    void SetupCHARTVIEW();
-    void SetupSCREENVIEW();
 
     // Handlers: window, views, time, pan.
-    void Form_Resize();
     void Form_QueryUnload(int unloadMode);
-    void picScreen_Resize();
     void cboTimefactor_Click();
     void mnuVesselControls_Click();
     void mnuChartMode_Click();
@@ -161,6 +157,11 @@ public:
     // The readouts on the radar screen keep this share of its size from its edges.
     static constexpr double ReadoutMargin = 0.015;
 
+    // --- the layout of the two views and the chart's place in its frame (frmRadarLandLayout.cpp)
+    void SetupCHARTVIEW();
+    void SetupSCREENVIEW();
+    void Form_Resize();
+    void picScreen_Resize();
     // The chart's place inside its frame (left, top), kept in twips so that pan steps of 100
     // twips add up exactly; the picture itself moves to the nearest pixel.
     QPointF chartPlaceTw() const;
@@ -325,6 +326,7 @@ private:
     void buildMenus();
     void connectHandlers();
     void connectVesselHandlers();
+    // The layout (frmRadarLandLayout.cpp).
     void LayoutForView();
     QSizeF clientSizeTw() const;
     // The press of an EBL or VRM hold button: repeats the action while held, when switched on.

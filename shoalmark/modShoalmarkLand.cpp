@@ -2,9 +2,9 @@
 #include "shoalmark/modShoalmarkLand.h"
 
 #include "shoalmark/model/BlipsFile.h"
+#include "shoalmark/model/RangeScales.h"
 #include "shoalmark/frmRadarLand.h"
 #include "shoalmark/frmSplash.h"
-#include "shoalmark/LandWindowReadouts.h"
 
 #include "common/HelmkitBinding.h"
 #include "common/modShoalmarkCommon.h"
@@ -63,14 +63,6 @@ void overrideScreenSize(int width, int height)
         g_screenOverride.reset();
     else
         g_screenOverride = QSize(width, height);
-}
-
-void ReportFatalError(const QString &errorText, const QString &place, const QString &detail)
-{
-    msgBox(QStringLiteral("Error: ") + errorText + QStringLiteral("\r\n") + QStringLiteral(" occurred at ") + place
-               + QStringLiteral("\r\n") + detail,
-           MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Fatal Error"));
-    endProcess(1);
 }
 
 void ReadBlips()
@@ -328,30 +320,10 @@ void ShowPaused(bool bOn)
 void SetupRanges()
 {
     trapErrors("SetupRanges", [] {
-        struct Row {
-            const char *title;
-            float range, interval;
-            std::int16_t rings;
-        };
-        static const Row rows[] = {
-            {"0.25", 0.25f, 0.05f, 4}, {"0.50", 0.5f, 0.1f, 4}, {"0.75", 0.75f, 0.25f, 2}, {"1.5", 1.5f, 0.5f, 2},
-            {"3", 3, 0.5f, 5},         {"6", 6, 1, 5},          {"12", 12, 2, 5},          {"24", 24, 4, 5},
-        };
         frmRadarLand &w = main();
-        std::int16_t subscript = 0;
-        for (const Row &row : rows) {
-            auto scale = std::make_unique<clsRange>();
-            scale->fRange = row.range;
-            scale->fRingInterval = row.interval;
-            scale->iRings = row.rings;
-            scale->iMenuSubscript = subscript;
-            scale->sRangeTitle = QString::fromLatin1(row.title);
-            QAction *item = w.loadRangeMenuItem(subscript);
-            item->setText(scale->sRangeTitle);
-            const QString key = scale->sRangeTitle;
-            RangeScales.Add(std::move(scale), key);
-            ++subscript;
-        }
+        AddRangeScales(RangeScales);
+        for (const clsRange &scale : RangeScales)
+            w.loadRangeMenuItem(scale.iMenuSubscript)->setText(scale.sRangeTitle);
     });
 }
 

@@ -3,14 +3,15 @@
 // placement, the VRM and EBL switches, the scenario load and the radar sweep.
 // Its global state is in LandGlobals.h.
 
+#include "shoalmark/model/FatalError.h"
 #include "shoalmark/model/LandGlobals.h"
-
-#include "platform/ErrorTrap.h"
 
 #include <QString>
 #include <cstdint>
 
 namespace modShoalmarkLand {
+
+class LandReadouts;
 
 // Program entry; returns when the run loop first returns (the user paused).
 void Main();
@@ -23,19 +24,7 @@ void ShowSimulation();
 void RunSimulation();
 // Unloads the windows and ends the process.
 [[noreturn]] void CleanUpandExit();
-// Shows the fatal-error message and ends the process.
-[[noreturn]] void ReportFatalError(const QString &errorText, const QString &place,
-                                   const QString &detail = QString());
-
-// The error trap of the group's procedures: a run-time error inside ends the program through
-// the fatal-error report, named after the procedure.
-template <class F>
-void trapErrors(const char *place, F &&body)
-{
-    platform::trapErrors(
-        place, [](const platform::RuntimeError &e, const QString &where) { ReportFatalError(e.description(), where); },
-        body);
-}
+// The fatal-error report and the error trap are in FatalError.h.
 
 void PanChartToPosition(float x, float y);
 void PanChartToCenter();
@@ -50,13 +39,21 @@ void SetChartScale();
 void SetupRadarScreen();
 void SetupRanges();
 
-// The radar picture.
+// The radar picture (model/RadarSweep.h) on the main window's radar screen and chart
+// (LandWindowPictures.cpp).
 void Sweep();
 void DrawBearingLine(float angle, bool show, bool solid);
 void DisplayTargetonChart(std::int16_t i);
 void EraseTargetOnChart(std::int16_t i);
 void DisplayMyPositionOnChart();
 void DrawTicks();
+
+// The model's readouts written into the windows: the manoeuvre window's labels, the range
+// labels of the radar screen, the steering window's speed and the time-factor list
+// (LandWindowReadouts.cpp). installWindowReadouts makes them the model's (LandReadouts.h);
+// windowReadouts gives them to procedures that take them as a parameter.
+void installWindowReadouts();
+LandReadouts &windowReadouts();
 
 // The echo settings read from "blips.txt" at start-up.
 void ReadBlips();

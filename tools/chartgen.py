@@ -27,15 +27,16 @@ import subprocess
 import sys
 import tempfile
 
+import chart_legend
 import debian_packages
 
 PACKAGES = ["gmt", "gmt-gshhg-full", "python3-numpy", "python3-scipy", "python3-pil"]
 
-# Chart colours as (red, green, blue).
-HIGH_LAND = (248, 224, 168)   # 0xA8E0F8: echoes, ends the beam
-LOW_LAND = (240, 232, 192)    # 0xC0E8F0: echoes, the beam goes on
-DRYING = (208, 216, 192)      # 0xC0D8D0: no echo; land only at low tide
-WATER = (168, 208, 232)       # 0xE8D0A8: any colour outside the radar's table
+# Chart colours as (red, green, blue), from the legend the sweep reads (chart_legend.py).
+HIGH_LAND = chart_legend.LEGEND["HighLand"]   # echoes, ends the beam
+LOW_LAND = chart_legend.LEGEND["LowLand"]     # echoes, the beam goes on
+DRYING = chart_legend.LEGEND["DryingArea"]    # no echo; land only at low tide
+WATER = chart_legend.LEGEND["Water"]          # any colour outside the radar's table
 
 # The first five bytes of a chart file; the loader writes "GIF89" back over them.
 CHART_MARK = b"CHART"

@@ -1,5 +1,6 @@
 #include "plotwake/model/DemoFile.h"
 
+#include "common/modShoalmarkCommon.h"
 #include "platform/NumberText.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextInput.h"
@@ -160,6 +161,26 @@ private:
 };
 
 } // namespace
+
+DemoStart DemoStartOf(const DemoData &demo)
+{
+    DemoStart start;
+    start.motions.resize(demo.vessels.size());
+    start.positions.resize(demo.vessels.size());
+    for (std::size_t i = 0; i < demo.vessels.size(); ++i) {
+        const DemoVessel &v = demo.vessels[i];
+        VesselMotion &m = start.motions[i];
+        m.VesselType = v.sizeFactor;
+        m.IntendedCourse = v.course;
+        m.IntendedSpeed = v.speed;
+        m.ActualCourse = m.IntendedCourse;
+        m.ActualSpeed = m.IntendedSpeed;
+        // The own ship lies at the origin, the targets by bearing and range from it.
+        if (i > 0)
+            modShoalmarkCommon::VectorEndPoint(start.positions[0], start.positions[i], v.bearing, v.range);
+    }
+    return start;
+}
 
 double SizeFactorOfWord(const QString &word)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// Demonstration files (".dem"): reading one whole into a value, the lines a stored demo is
-// written as, the re-flow of description lines and the entries of the demo list. Nothing here
+// Demonstration files (".dem"): reading one whole into a value, the vessels where it starts
+// them, the lines a stored demo is written as, the re-flow of description lines and the entries of the demo list. Nothing here
 // touches the globals or the windows; applying a demo is the caller's work.
 //
 // A demo file is read as list input (fields end at a comma or a line end, "." as the decimal
@@ -11,6 +11,8 @@
 //   size, course, speed, bearing, range    one line per target, N - 1 of them
 //   description ...                        every further line, to the end of the file
 // Size words are SMALL, MEDIUM and LARGE (or S, M, L, in any case, blanks around allowed).
+
+#include "common/VesselRecords.h"
 
 #include <QString>
 #include <QStringList>
@@ -51,6 +53,14 @@ struct DemoData {
 // 100 kt, bearing 0 to 360, range above 0 up to 250 nm; named with its line), and the errors of
 // reading a file.
 DemoData ReadDemo(const QString &folder, const QString &fileName);
+
+// A demo's vessels where it starts them, the own ship first: each on its ordered course at its
+// ordered speed, the own ship at the origin, the targets by bearing and range from it.
+struct DemoStart {
+    std::vector<VesselMotion> motions;
+    std::vector<VesselPosition> positions;
+};
+DemoStart DemoStartOf(const DemoData &demo);
 
 // The size factor of a size word: trimmed and without regard to case, "s" or "small" 0.05,
 // "m" or "medium" 0.1, "l" or "large" 0.15, any other word 0.

@@ -1,8 +1,9 @@
 #pragma once
 // The scope's rules that need no window: the echo width by range, the range rings, the marks of
 // the bearing scale, the bearing figures and the EBL readout in each presentation, where an echo
-// lies, the collision burst, and the true view's grid. The procedures that draw them are the
-// procedure group's (plotwake/modRadar.h).
+// lies, the collision burst, and the true view's grid. The drawing that follows them is beside
+// this (RadarPicture.h, ScopeGeometry.h, TrueViewPicture.h); the procedure group gives it the
+// windows (plotwake/modRadar.h).
 
 #include "common/VesselRecords.h"
 

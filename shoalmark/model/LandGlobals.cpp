@@ -50,6 +50,11 @@ decltype(LandState::ChartWidth) &ChartWidth = g_state.ChartWidth;
 decltype(LandState::ChartRefX) &ChartRefX = g_state.ChartRefX;
 decltype(LandState::ChartRefY) &ChartRefY = g_state.ChartRefY;
 
+LandState &landState()
+{
+    return g_state;
+}
+
 void setLandReadouts(LandReadouts *readouts)
 {
     g_readouts = readouts;

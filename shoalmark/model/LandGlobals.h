@@ -104,6 +104,9 @@ extern float &ChartWidth;
 extern float &ChartRefX;
 extern float &ChartRefY;
 
+// The one state the names above refer to, for procedures that take the state as a parameter.
+LandState &landState();
+
 void resetGlobals();
 
 } // namespace modShoalmarkLand

@@ -311,6 +311,19 @@ ScenarioData ReadScenario(const QString &folder, const QString &fileName)
     return data;
 }
 
+std::unique_ptr<clsVessel> StartVessel(const ScenarioVessel &vessel)
+{
+    auto v = std::make_unique<clsVessel>();
+    v->StartLon(vessel.east);
+    v->StartLat(vessel.north);
+    v->StartCourse(vessel.course);
+    v->StartSpeed(vessel.speed);
+    if (vessel.hasSize)
+        v->VesselType(vessel.sizeFactor);
+    v->ResetVessel();
+    return v;
+}
+
 QImage RestoreChartPicture(QByteArray fileBytes)
 {
     QString problem;

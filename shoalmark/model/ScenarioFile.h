@@ -7,11 +7,14 @@
 //   DESCRIPTION title             CHART file,refX,refY,width     VESSEL east,north,course,speed,size
 //   RANGES lowest,highest,start   POSITION east,north            ' a comment
 
+#include "shoalmark/model/clsVessel.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,6 +54,10 @@ struct ScenarioData {
 };
 
 constexpr int MaxScenarioVessels = 6;
+
+// A vessel of a scenario as it starts: at its start place, course and speed, of its size when
+// the file gives one.
+std::unique_ptr<clsVessel> StartVessel(const ScenarioVessel &vessel);
 
 // The values a vessel may start with. The save dialog accepts courses 0 to 359 and speeds 0
 // to 99 as it reads its boxes, but writes a decimal comma as a point, so "359,6" is saved as

@@ -1,6 +1,7 @@
 // Checks of the sample data that ships in the program folder: scenarios, their discussions,
 // their charts and blips.txt, read as the land simulator reads them.
 #include "shoalmark/model/BlipsFile.h"
+#include "shoalmark/model/ChartLegend.h"
 #include "shoalmark/model/ScenarioFile.h"
 
 #include "platform/Colour.h"
@@ -28,11 +29,12 @@ using namespace modShoalmarkLand;
 
 namespace {
 
-constexpr ColourValue LandEchoGoOn = 0xC0E8F0;
-constexpr ColourValue LandEchoStop = 0xA8E0F8;
-constexpr ColourValue Drying = 0xC0D8D0;
+constexpr ColourValue LandEchoGoOn = chartlegend::LowLand;
+constexpr ColourValue LandEchoStop = chartlegend::HighLand;
+constexpr ColourValue Drying = chartlegend::DryingArea;
 // Colours the programs paint into the chart or onto the radar; a chart's water must be none of them.
-constexpr ColourValue Painted[] = {0x0000FF, 0xC0C0C0, 0x00FF00, 0xFF0000, 0xFFFFFF};
+constexpr ColourValue Painted[] = {chartlegend::VesselRed, chartlegend::TrailGrey, 0x00FF00, chartlegend::ChartBlue,
+                                   0xFFFFFF};
 constexpr double RangeScales[] = {0.25, 0.5, 0.75, 1.5, 3, 6, 12, 24};
 
 QString dataFolder() { return QStringLiteral(TEST_SOURCE_DIR "/data/"); }

@@ -1,7 +1,9 @@
-// The radar picture on a small scope, offscreen: the disc with its rings, echoes and plot marks,
-// collisions with their burst and message, plotting at x30, and the true-motion view with its
-// track, grid and buttons.
+// The radar picture on the radar window's small scope, offscreen: its controls where the drawing
+// puts them, plot marks through the window's redraws, collisions with their burst and message
+// while the tick waits, and the true-motion view with its track, grid and buttons. The picture
+// itself, without a window, is tested in model/RadarPictureTest.cpp.
 #include "PlotFixture.h"
+#include "model/ScopePixels.h"
 #include "support/widgets/ScreenPixels.h"
 
 #include "plotwake/frmTrueView.h"
@@ -21,7 +23,7 @@
 
 using namespace modRadar;
 using platform::ColourValue;
-using testsupport::polar;
+using plottest::fromOwn;
 using testsupport::SeenPicture;
 
 namespace {
@@ -65,21 +67,7 @@ protected:
     static frmTrueView &trueView() { return frmTrueView::instance(); }
     static platform::DrawingSurface &scope() { return *radar().picRadarCRT; }
     static QPointF ownAt() { return {position(0).Lon, position(0).Lat}; }
-    // The grey pixels of the plot marks in the scope's picture.
-    static int greyPixels()
-    {
-        const QImage seen = scope().seenImage();
-        int n = 0;
-        for (int y = 0; y < seen.height(); ++y)
-            for (int x = 0; x < seen.width(); ++x)
-                n += platform::fromQRgb(seen.pixel(x, y)) == PlotGrey ? 1 : 0;
-        return n;
-    }
-    // The point at a bearing and distance from the own ship.
-    static QPointF fromOwn(double bearing, double distance)
-    {
-        return polar(position(0).Lon, position(0).Lat, bearing, distance);
-    }
+    static int greyPixels() { return plottest::greyPixels(scope().canvas()); }
     // Puts every target at the own ship's place, moving as it does.
     static void closeUpOnTheOwnShip()
     {
@@ -94,56 +82,58 @@ protected:
 
 } // namespace
 
-TEST_F(PlotScopeTest, TheScopeIsABlackDiscWithGreenRingsAtTheirSpacingAndARim)
+TEST_F(PlotScopeTest, TheWindowsControlsStandWhereTheScopesDrawingPutsThem)
 {
-    const SeenPicture seen(scope());
-    // Bearing 200 lies clear of the heading line, the EBL and the echoes.
-    for (double r : {2.0, 4.0, 6.0, 8.0, 10.0})
-        EXPECT_TRUE(seen.near(fromOwn(200, r), Green)) << r << " nm";
-    EXPECT_TRUE(seen.near(fromOwn(200, 12), Green));
-    for (double r : {1.0, 3.0, 5.0, 7.0, 9.0, 11.0}) {
-        EXPECT_EQ(seen.at(fromOwn(200, r)), Black) << r << " nm";
-        EXPECT_GT(seen.fractionAround(fromOwn(200, r), 0.4, Black), 0.95) << r << " nm";
+    frmRadar &w = radar();
+    const double r = 12, top = scope().scaleTop(), left = scope().scaleLeft();
+    const double pixel = 2 * r / scope().width();
+    // The readouts round the scope, each by its top-left corner.
+    const struct {
+        const char *name;
+        const platform::SurfaceLabel *label;
+        double left, top;
+    } readouts[] = {
+        {"mode", w.lblMode, left + 0.02 * r, top - 0.01 * r},
+        {"range", w.lblCRTRange, left + 0.02 * r, top - 0.01 * r - w.lblMode->heightInScale()},
+        {"rings", w.lblRR, left + 0.02 * r, top - 0.01 * r - 2 * w.lblMode->heightInScale()},
+        {"EBL", w.lblCRTEBL, left + 0.02 * r, top - 2 * r},
+        {"VRM", w.lblCRTVRM, left + 0.02 * r, top - 2.1 * r},
+        {"plot", w.lblPlot, left + 1.5 * r, top - 0.01 * r},
+        {"plot time", w.lblPlotTime, left + 1.5 * r, top - 0.01 * r - w.lblPlot->heightInScale()},
+        {"cursor range", w.lblRange, left + 1.5 * r, top - 2 * r},
+        {"cursor bearing", w.lblBearing, left + 1.5 * r, top - 2.1 * r},
+        {"nav data", w.lblVesselData, left + 0.33 * r, top - 2.07 * r},
+    };
+    for (const auto &k : readouts) {
+        EXPECT_NEAR(k.label->left(), k.left, pixel) << k.name;
+        EXPECT_NEAR(k.label->top(), k.top, pixel) << k.name;
     }
+    // The bearing figures at the rim's top, right, bottom and left, inside the ticks at the sides.
+    const QPointF own = ownAt();
+    const platform::SurfaceLabel *f000 = w.lbl000, *f090 = w.lbl090, *f180 = w.lbl180, *f270 = w.lbl270;
+    EXPECT_NEAR(f000->left() + f000->widthInScale() / 2, own.x(), pixel);
+    EXPECT_NEAR(f000->top() - f000->heightInScale(), own.y() + r, pixel);
+    EXPECT_NEAR(f090->left() + f090->widthInScale(), own.x() + 0.92 * r, pixel);
+    EXPECT_NEAR(f090->top() - f090->heightInScale() / 2, own.y(), pixel);
+    EXPECT_NEAR(f180->left() + f180->widthInScale() / 2, own.x(), pixel);
+    EXPECT_NEAR(f180->top(), own.y() - r, pixel);
+    EXPECT_NEAR(f270->left(), own.x() - 0.92 * r, pixel);
+    EXPECT_NEAR(f270->top() - f270->heightInScale() / 2, own.y(), pixel);
 
-    // 0.75 nm: rings every 0.25, two of them.
-    mdi().mnuRange[3]->trigger();
-    const SeenPicture small(scope());
-    EXPECT_TRUE(small.near(fromOwn(200, 0.25), Green));
-    EXPECT_TRUE(small.near(fromOwn(200, 0.5), Green));
-    EXPECT_EQ(small.at(fromOwn(200, 0.375)), Black);
-    EXPECT_EQ(small.at(fromOwn(200, 0.625)), Black);
-    EXPECT_EQ(radar().lblRR->text(), QStringLiteral("RR  .25"));
-
-    // Rings off: only the rim and the scale stay.
-    radar().cmdRR->click();
-    EXPECT_EQ(SeenPicture(scope()).at(fromOwn(200, 0.25)), Black);
-}
-
-TEST_F(PlotScopeTest, EchoesShowWhereTheirBearingAndRangePutThemAndLeaveGreyPlotMarks)
-{
-    // B is 6 nm on 045 of the own ship: its echo over its first plot mark.
-    const QPointF b0 = fromOwn(45, 6);
-    EXPECT_TRUE(SeenPicture::shown(scope()).near(b0, Green));
-    EXPECT_TRUE(SeenPicture(scope()).near(b0, PlotGrey));
-
-    // One tick at 6-minute plots: the echo moves on, the mark stays where B was relative to the
-    // own ship.
-    SetPlotFrequency(2);
-    const double relE = position(1).Lon - position(0).Lon, relN = position(1).Lat - position(0).Lat;
-    tick();
-    const QPointF oldPlace(position(0).Lon + relE, position(0).Lat + relN);
-    const QPointF newPlace(position(1).Lon, position(1).Lat);   // heads-up on 000: not turned
-    const SeenPicture seen(scope());
+    // The echo lines on the screen at B (6 nm on 045) and C (3 nm on 180), in the echo width,
+    // their letters at their echoes and the own ship's on it.
     const SeenPicture shown = SeenPicture::shown(scope());
-    EXPECT_TRUE(seen.near(oldPlace, PlotGrey));
-    EXPECT_TRUE(shown.near(oldPlace, PlotGrey));
-    EXPECT_TRUE(shown.near(newPlace, Green));
-    EXPECT_EQ(seen.countAround(newPlace, 0.1, PlotGrey), 0);
-    EXPECT_EQ(shown.countAround(oldPlace, 0.1, Green), 0);
-    // Echo width 2 at 12 nm, both in the echo lines and in the marks.
-    EXPECT_EQ(radar().lneVessel[1]->borderWidth(), 2);
-    EXPECT_EQ(scope().drawWidth(), 2);
+    EXPECT_TRUE(shown.near(fromOwn(45, 6), Green));
+    EXPECT_TRUE(shown.near(fromOwn(180, 3), Green));
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_TRUE(w.lneVessel[i]->isVisible()) << i;
+        EXPECT_EQ(w.lneVessel[i]->borderWidth(), EchoWidth) << i;
+        EXPECT_NEAR(w.lblVessel[i]->left(), position(i).Lon, pixel) << i;
+        EXPECT_NEAR(w.lblVessel[i]->top(), position(i).Lat, pixel) << i;
+    }
+    EXPECT_EQ(EchoWidth, 2);
+    EXPECT_NEAR(w.lblVessel[0]->left(), own.x(), pixel);
+    EXPECT_NEAR(w.lblVessel[0]->top(), own.y(), pixel);
 }
 
 TEST_F(PlotScopeTest, PlotMarksStayThroughRedrawsThatKeepTheScaleAndGoWithARangeStepOrPlotOff)
@@ -191,38 +181,6 @@ TEST_F(PlotScopeTest, PlotMarksStayThroughRedrawsThatKeepTheScaleAndGoWithARange
     // Plot off clears the plot.
     radar().cmdPlot->click();
     EXPECT_EQ(greyPixels(), 0);
-}
-
-TEST_F(PlotScopeTest, ContinuousPlottingAtX30LeavesAMarkEveryTick)
-{
-    ASSERT_EQ(PlotFrequencyIndex, 0);
-    ASSERT_EQ(TimeFactor, 30);
-    int before = greyPixels();
-    for (int t = 1; t <= 4; ++t) {
-        tick();
-        const int now = greyPixels();
-        EXPECT_GT(now, before) << "tick " << t;
-        before = now;
-    }
-}
-
-TEST_F(PlotScopeTest, ATargetAtTheRangeIsHiddenAndOneJustInsideIsShown)
-{
-    position(1) = VesselPosition{12, 0};   // exactly the range, dead ahead
-    RefreshRadarPicture(TargetSteps::Never);
-    EXPECT_FALSE(radar().lneVessel[1]->isVisible());
-    EXPECT_TRUE(radar().lblVessel[1]->isHidden());
-    position(1) = VesselPosition{11.99, 0};
-    RefreshRadarPicture(TargetSteps::Never);
-    EXPECT_TRUE(radar().lneVessel[1]->isVisible());
-    // Identify shows the letters of the vessels on the scope, the own ship's with them.
-    radar().cmdIdentify->click();
-    EXPECT_FALSE(radar().lblVessel[1]->isHidden());
-    EXPECT_FALSE(radar().lblVessel[0]->isHidden());
-    EXPECT_NEAR(radar().lblVessel[1]->top(), 11.99, 0.05);
-    // ... until the next tick.
-    tick();
-    EXPECT_TRUE(radar().lblVessel[1]->isHidden());
 }
 
 TEST_F(PlotScopeTest, ACollisionBeepsDrawsTheBurstAndAnnouncesItOnceUntilTheTargetDrawsAway)

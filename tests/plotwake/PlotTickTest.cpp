@@ -1,7 +1,9 @@
 // The simulation tick and the motion steps it takes: speed and turn steps with the manoeuvre
-// window's readouts, sea yaw by sea state and size, the clocks and plot timers, the targets'
-// echoes, and the start state that Repeat puts back.
+// window's readouts, sea yaw by sea state and size, the clocks and plot timers with their marks,
+// collisions between ticks, and the start state that Repeat puts back. The echoes' places are
+// tested without a window (model/RadarPictureTest.cpp).
 #include "PlotFixture.h"
+#include "model/ScopePixels.h"
 #include "support/widgets/ScreenPixels.h"
 
 #include "common/widgets/frmManeuver.h"
@@ -360,14 +362,7 @@ TEST_F(PlotTickTest, ContinuousPlottingMakesAMarkEveryTickAndResetsTheTimeSinceT
 TEST_F(PlotTickTest, WithSixMinutePlotsAtX30EveryFourthTickMakesAMark)
 {
     PlotFrequencyIndex = 2;
-    const auto grey = [] {
-        const QImage seen = radar().picRadarCRT->seenImage();
-        int n = 0;
-        for (int y = 0; y < seen.height(); ++y)
-            for (int x = 0; x < seen.width(); ++x)
-                n += platform::fromQRgb(seen.pixel(x, y)) == PlotGrey ? 1 : 0;
-        return n;
-    };
+    const auto grey = [] { return plottest::greyPixels(radar().picRadarCRT->canvas()); };
     int before = grey();
     EXPECT_GT(before, 0);   // plotting was switched on with a mark at every echo
     for (int t = 1; t <= 8; ++t) {
@@ -391,34 +386,6 @@ TEST_F(PlotTickTest, PlottingOffLeavesThePlotClocksAndMakesNoMarks)
     for (int y = 0; y < seen.height(); ++y)
         for (int x = 0; x < seen.width(); ++x)
             ASSERT_NE(platform::fromQRgb(seen.pixel(x, y)), PlotGrey) << x << "," << y;
-}
-
-TEST_F(PlotTickTest, EchoesLieAcrossTheLineOfSightAtTheTargetTurnedForHeadsUp)
-{
-    // B: medium, 6 nm on 045. North of the own ship's heading 000 nothing turns.
-    const auto echoCentre = [](int i) {
-        const platform::SurfaceLine *l = radar().lneVessel[i];
-        return QPointF((l->x1() + l->x2()) / 2, (l->y1() + l->y2()) / 2);
-    };
-    const double half = 12.0 / 6 * 0.1;
-    RefreshRadarPicture(TargetSteps::Never);
-    QPointF c = echoCentre(1);
-    EXPECT_NEAR(c.x(), 6 * std::sin(M_PI / 4), 0.05);
-    EXPECT_NEAR(c.y(), 6 * std::cos(M_PI / 4), 0.05);
-    const platform::SurfaceLine *b = radar().lneVessel[1];
-    EXPECT_NEAR(std::hypot(b->x2() - b->x1(), b->y2() - b->y1()), 2 * half, 0.05);
-    EXPECT_NEAR((b->x2() - b->x1()) * c.x() + (b->y2() - b->y1()) * c.y(), 0.0, 0.1);   // across the line of sight
-    EXPECT_TRUE(b->isVisible());
-
-    // With the own ship on 090, Heads-up shows B 45 degrees on the port bow.
-    own().ActualCourse = 90;
-    RefreshRadarPicture(TargetSteps::Never);
-    c = echoCentre(1);
-    EXPECT_NEAR(c.x(), -6 * std::sin(M_PI / 4), 0.05);
-    EXPECT_NEAR(c.y(), 6 * std::cos(M_PI / 4), 0.05);
-    // The heading line points up the screen, over the whole range.
-    EXPECT_NEAR(radar().lneSHL->x2(), 0.0, 0.05);
-    EXPECT_NEAR(radar().lneSHL->y2(), 12.0, 0.05);
 }
 
 TEST_F(PlotTickTest, RepeatPutsTheStartStateBackExactly)

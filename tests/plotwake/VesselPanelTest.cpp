@@ -429,6 +429,27 @@ TEST_F(VesselPanelTest, CPADataOfATargetPresentAndFinal)
     EXPECT_TRUE(maneuverPanel);
 }
 
+// This program's own patterns, which differ from the land simulator's below one: the own ship
+// stopped heading 000, C just abaft its beam (0.005 nm south, 0.2 nm east) drifting south at
+// 0.6 kn. Plotted by hand: relative motion 180 at 0.6 kn; C was abeam 0.20 nm off on 090
+// 0.005 / 0.6 h = half a minute ago.
+TEST_F(VesselPanelTest, CPADataBelowOneInThisProgramsPatterns)
+{
+    motion(0).ActualSpeed = 0;
+    motion(2).ActualCourse = 180;
+    motion(2).ActualSpeed = 0.6f;
+    VesselPositions[2] = {VesselPositions[0].Lat - 0.005, VesselPositions[0].Lon + 0.2};
+    radar().optCPA->click();
+    QStringList texts;
+    pressVessel(2, [&](frmManeuver &w) {
+        texts = {w.lblTargetCourse->text(), w.lblTargetSpeed->text(), w.lblYourCourse->text(),
+                 w.lblYourSpeed->text(),    w.lblCPA->text(),         w.lblBCPA->text(),
+                 w.lblSRM->text(),          w.lblDRM->text(),         w.lblTCPA->text()};
+        w.cmdCPAClose->click();
+    });
+    EXPECT_EQ(texts, (QStringList{"180", ".6 kt.", "000", ".0 kt.", "0.20 nm.", "090", ".6 kt.", "180", "-.5 min."}));
+}
+
 // Angles a hair below 360 are shown 000: B steering 359.7 seen from a stopped own ship runs
 // 359.7 relative; aboard B the readout gives its course 000 too.
 TEST_F(VesselPanelTest, AnglesThatRoundTo360AreShownAs000)

@@ -119,6 +119,25 @@ TEST_F(CPAInfoTest, ABearingThatRoundsTo360IsShownAs000)
     EXPECT_EQ(w.lblTargetCourse->text(), QStringLiteral("300"));
 }
 
+// This program's own patterns, which differ from the plotting simulator's below one: the own
+// ship stopped, D moved to just abaft its beam (0.005 nm south, 0.2 nm east) and drifting
+// south at 0.6 kt. Plotted by hand: relative motion 180 at 0.6 kt; D was abeam 0.20 nm off on
+// 090 0.005 / 0.6 h = half a minute ago.
+TEST_F(CPAInfoTest, FiguresBelowOneInThisProgramsPatterns)
+{
+    OwnVessel->SetSpeed(0, true);
+    clsVessel &d = Vessels(4);
+    std::int16_t south = 180;
+    d.SetCourse(south, true);
+    d.SetSpeed(0.6f, true);
+    d.Lat(OwnVessel->Lat() - 0.005f);
+    d.Lon(OwnVessel->Lon() + 0.2f);
+    frmCPAInfo &w = frmCPAInfo::instance();
+    w.m_iIndex = 4;
+    w.DoCPA();
+    expectFigures(w, {"180", "0.6 kt.", "000", "0.0 kt.", "0.20 nm.", "090", "0.6 kt.", "180", "-0.5 min."}, "slow");
+}
+
 TEST_F(CPAInfoTest, PresentAndFinalDataWhileATargetTurns)
 {
     std::int16_t south = 180;

@@ -4,6 +4,7 @@
 #include "LandFixture.h"
 #include "support/widgets/ScreenPixels.h"
 
+#include "shoalmark/model/ChartLegend.h"
 #include "shoalmark/frmSplash.h"
 #include "shoalmark/frmVesselControls.h"
 
@@ -25,7 +26,7 @@ using platform::MsgIcon;
 
 namespace {
 
-constexpr platform::ColourValue VesselRed = 0x0000FF;
+using chartlegend::VesselRed;
 
 // Main's splash wait ends 4 s (and a millisecond) after the start; the first pass begins then.
 constexpr std::int64_t FirstPass = 4001;

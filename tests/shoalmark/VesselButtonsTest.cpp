@@ -4,6 +4,7 @@
 #include "LandFixture.h"
 #include "support/widgets/ScreenPixels.h"
 
+#include "shoalmark/model/ChartLegend.h"
 #include "shoalmark/frmVesselControls.h"
 
 #include "common/widgets/frmManeuver.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace modShoalmarkLand;
+using chartlegend::VesselRed;
 using platform::MsgIcon;
 
 namespace {
@@ -199,7 +201,7 @@ TEST_F(VesselButtonsTest, JumpToMakesTheVesselTheOwnShipAndTheRadarFollowsOnTheN
     ASSERT_FALSE(bold(w.cmdVessel[3]));
     // C is painted into the chart as a target.
     const QPointF c(Vessels(3).Lon(), Vessels(3).Lat());
-    ASSERT_TRUE(testsupport::SeenPicture(*w.picChart).near(c, 0x0000FF, 0));
+    ASSERT_TRUE(testsupport::SeenPicture(*w.picChart).near(c, VesselRed, 0));
 
     w.optJumpTo->click();
     w.cmdVessel[3]->click();
@@ -216,7 +218,7 @@ TEST_F(VesselButtonsTest, JumpToMakesTheVesselTheOwnShipAndTheRadarFollowsOnTheN
     EXPECT_EQ(controls.lblCourse->text(), QStringLiteral("010"));
     EXPECT_EQ(controls.lblSpeed->text(), QStringLiteral("5.0 kt"));
     // The chart is cleared of its run-time drawing: the new own ship is no echo any more.
-    EXPECT_FALSE(testsupport::SeenPicture(*w.picChart).near(c, 0x0000FF, 2));
+    EXPECT_FALSE(testsupport::SeenPicture(*w.picChart).near(c, VesselRed, 2));
 
     const std::int64_t t0 = clock.tickCount();
     clock.at(t0 + PassMs + 100, [] { Paused = true; });
@@ -225,8 +227,8 @@ TEST_F(VesselButtonsTest, JumpToMakesTheVesselTheOwnShipAndTheRadarFollowsOnTheN
     EXPECT_NEAR(w.picScreen->scaleLeft(), Vessels(3).Lon() - 1.05 * r, 1e-5);
     EXPECT_NEAR(w.picScreen->scaleTop(), Vessels(3).Lat() + 1.05 * r, 1e-5);
     // The old own ship is a target now, painted into the chart; the new one is not.
-    EXPECT_TRUE(testsupport::SeenPicture(*w.picChart).near(QPointF(Vessels(1).Lon(), Vessels(1).Lat()), 0x0000FF, 0));
-    EXPECT_FALSE(testsupport::SeenPicture(*w.picChart).near(QPointF(Vessels(3).Lon(), Vessels(3).Lat()), 0x0000FF, 2));
+    EXPECT_TRUE(testsupport::SeenPicture(*w.picChart).near(QPointF(Vessels(1).Lon(), Vessels(1).Lat()), VesselRed, 0));
+    EXPECT_FALSE(testsupport::SeenPicture(*w.picChart).near(QPointF(Vessels(3).Lon(), Vessels(3).Lat()), VesselRed, 2));
 }
 
 TEST_F(VesselButtonsTest, SteeringButtonsStepFromTheirOwnOrdersWithinTheLimits)

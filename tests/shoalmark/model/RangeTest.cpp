@@ -1,6 +1,7 @@
+#include "RecordingReadouts.h"
+
 #include "support/ErrorNumber.h"
 #include "shoalmark/model/LandGlobals.h"
-#include "shoalmark/model/LandReadouts.h"
 #include "shoalmark/model/SweepTable.h"
 #include "shoalmark/model/clsRange.h"
 
@@ -14,21 +15,6 @@ using namespace modShoalmarkLand;
 using testsupport::errorOf;
 
 namespace {
-class RangeReadouts : public LandReadouts {
-public:
-    void setManeuverCourse(const QString &) override {}
-    void setManeuverSpeed(const QString &) override {}
-    void setTurningVisible(bool) override {}
-    void setSpeedingCaption(const QString &) override {}
-    void setSpeedingVisible(bool) override {}
-    void setRangeReadouts(const QString &r, const QString &rr) override
-    {
-        range = r;
-        rings = rr;
-    }
-    QString range, rings;
-};
-
 clsRange scale(float range, float interval, std::int16_t rings)
 {
     clsRange r;
@@ -50,7 +36,7 @@ protected:
         setLandReadouts(nullptr);
         resetGlobals();
     }
-    RangeReadouts readouts;
+    landtest::RecordingReadouts readouts;
 };
 } // namespace
 

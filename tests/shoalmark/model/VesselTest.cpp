@@ -1,5 +1,6 @@
+#include "RecordingReadouts.h"
+
 #include "shoalmark/model/LandGlobals.h"
-#include "shoalmark/model/LandReadouts.h"
 #include "shoalmark/model/clsVessel.h"
 
 #include "platform/RuntimeError.h"
@@ -12,18 +13,6 @@
 using namespace modShoalmarkLand;
 
 namespace {
-
-class RecordingReadouts : public LandReadouts {
-public:
-    void setManeuverCourse(const QString &t) override { courses << t; }
-    void setManeuverSpeed(const QString &t) override { speeds << t; }
-    void setTurningVisible(bool v) override { turning.push_back(v); }
-    void setSpeedingCaption(const QString &t) override { speeding << t; }
-    void setSpeedingVisible(bool v) override { speedingShown.push_back(v); }
-    void setRangeReadouts(const QString &, const QString &) override {}
-    QStringList courses, speeds, speeding;
-    std::vector<bool> turning, speedingShown;
-};
 
 class VesselTest : public ::testing::Test {
 protected:
@@ -47,7 +36,7 @@ protected:
         v.ResetVessel();
         return v;
     }
-    RecordingReadouts readouts;
+    landtest::RecordingReadouts readouts;
 };
 
 std::vector<float> coursesOverPasses(clsVessel &v, int passes)

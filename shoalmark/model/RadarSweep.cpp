@@ -1,17 +1,16 @@
-// The radar picture: one revolution of the beam reads the chart picture along every bearing and
-// paints land and vessel echoes, sea speckle, ring points, the VRM, the EBL and the heading line
-// onto the radar screen. Also the vessels painted into the chart, the own ship on the chart and
-// the bearing scale around the screen.
+#include "shoalmark/model/RadarSweep.h"
+
+#include "shoalmark/model/ChartLegend.h"
+#include "shoalmark/model/FatalError.h"
+#include "shoalmark/model/LandReadouts.h"
+#include "shoalmark/model/SweepPacing.h"
 #include "shoalmark/model/SweepTable.h"
-#include "shoalmark/frmRadarLand.h"
-#include "shoalmark/frmVesselControls.h"
-#include "shoalmark/modShoalmarkLand.h"
 
 #include "common/modShoalmarkCommon.h"
+#include "platform/Canvas.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/Dialogs.h"
-#include "platform/EventPump.h"
 #include "platform/HexText.h"
 #include "platform/Random.h"
 #include "platform/WholeNumber.h"
@@ -19,18 +18,12 @@
 #include <cmath>
 
 using namespace platform;
+using namespace modShoalmarkLand::chartlegend;
 using modShoalmarkCommon::wrapDegrees;
 
 namespace modShoalmarkLand {
 
 namespace {
-
-constexpr ColourValue LowLand = 0xC0E8F0;      // echoes, the beam goes on
-constexpr ColourValue HighLand = 0xA8E0F8;     // echoes, nothing behind it is sampled
-constexpr ColourValue DryingArea = 0xC0D8D0;   // land only at low tide, never an echo
-constexpr ColourValue VesselRed = 0x0000FF;
-constexpr ColourValue TrailGrey = 0xC0C0C0;
-constexpr ColourValue ChartBlue = 0xFF0000;
 
 bool isLand(ColourValue c)
 {
@@ -44,7 +37,7 @@ int roundEven(double v)
 
 // One erase line: mask-not-pen in green takes the green out of everything under it, so the
 // previous revolution's marks vanish and white plot marks turn magenta.
-void eraseLine(DrawingSurface &screen, double ownLon, double ownLat, float angle, int outerWidth)
+void eraseLine(Canvas &screen, double ownLon, double ownLat, float angle, int outerWidth)
 {
     float north = 0, east = 0;
     LookupSweepPoint(angle, north, east);
@@ -60,51 +53,48 @@ void eraseLine(DrawingSurface &screen, double ownLon, double ownLat, float angle
     screen.setDrawMode(DrawMode::CopyPen);
 }
 
-float vesselRadius(const clsVessel &v, const DrawingSurface &chart)
+float vesselRadius(const LandState &state, const clsVessel &v, const Canvas &chart)
 {
-    return static_cast<float>(v.VesselType() * chart.scaleWidth() * BlipChartScale);
+    return static_cast<float>(v.VesselType() * chart.scaleWidth() * state.BlipChartScale);
 }
 
 } // namespace
 
-void Sweep()
+void Sweep(LandState &state, Canvas &screen, Canvas &chart, LandReadouts &readouts)
 {
-    trapErrors("Sweep", [] {
-        frmRadarLand &w = frmRadarLand::instance();
-        DrawingSurface &screen = *w.picScreen;
-        DrawingSurface &chart = *w.picChart;
-
-        const int outerWidth = ViewMode != 0 ? 10 : 4;
-        const int C = roundEven(OwnVessel->ActualCourse());
+    trapErrors("Sweep", [&] {
+        const int outerWidth = state.ViewMode != 0 ? 10 : 4;
+        const int C = roundEven(state.OwnVessel->ActualCourse());
 
         bool plotNow = false;
-        if (PlotOn) {
-            if (PlotInterval == 0) {
+        if (state.PlotOn) {
+            if (state.PlotInterval == 0) {
                 plotNow = true;
             } else {
-                const double elapsed = LastPlotTime == 0 ? 0.0 : (now() - LastPlotTime) * TimeFactor;
-                plotNow = minuteOf(elapsed) >= PlotInterval || elapsed == 0;
+                const double elapsed =
+                    state.LastPlotTime == 0 ? 0.0 : (now() - state.LastPlotTime) * state.TimeFactor;
+                plotNow = minuteOf(elapsed) >= state.PlotInterval || elapsed == 0;
                 if (plotNow)
-                    LastPlotTime = now();
+                    state.LastPlotTime = now();
             }
         }
 
-        double R = CurrentRange->fRange;
-        const double ownLon = OwnVessel->Lon();
-        const double ownLat = OwnVessel->Lat();
-        const float ownSpeed = OwnVessel->ActualSpeed();
+        double R = state.CurrentRange->fRange;
+        const double ownLon = state.OwnVessel->Lon();
+        const double ownLat = state.OwnVessel->Lat();
+        const float ownSpeed = state.OwnVessel->ActualSpeed();
 
         if (ownSpeed > 0) {
             const ColourValue c = chart.colourAt(ownLon, ownLat);
-            if (isLand(c) || (c == DryingArea && TideLow)) {
+            if (isLand(c) || (c == DryingArea && state.TideLow)) {
                 msgBox(QStringLiteral("You have run aground. Reverse course and reset speed to drive off the beach, "
                                       "or use Set Vessels menu in Chart View to move the vessel into the water. "
                                       "Time Factor has been set to 1."),
                        MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("ON THE BEACH! ") + hexText(c));
-                OwnVessel->SetSpeed(0, true);
-                frmVesselControls::instance().lblSpeed->setText(QStringLiteral("0.0"));
-                TimeFactor = 1;
-                w.setTimeFactorIndex(0);
+                state.OwnVessel->SetSpeed(0, true);
+                readouts.setSteeringSpeed(QStringLiteral("0.0"));
+                state.TimeFactor = 1;
+                readouts.setTimeFactorIndex(0);
             }
         }
 
@@ -122,24 +112,24 @@ void Sweep()
                 return 361 - static_cast<int>(reference);
             return 0;
         };
-        int eraseBase = eraseStart(HeadingMode, CourseUpReference);
+        int eraseBase = eraseStart(state.HeadingMode, state.CourseUpReference);
         float E = static_cast<float>(eraseBase);
         for (int i = 0; i < 5; ++i) {
             E = wrapDegrees(E + 1);
             eraseLine(screen, ownLon, ownLat, E, outerWidth);
         }
 
-        const std::int64_t t0 = tickCount();
+        const SweepPacing pacing;
         float b = 0;
 
         while (b < 360) {
-            if (Paused)
+            if (state.Paused)
                 return;
 
             // The presentation is read for each beam, so a change takes effect on the next one;
             // the erase line moves with it and stays just ahead of the beam.
-            const std::int16_t mode = HeadingMode;
-            const std::int16_t reference = CourseUpReference;
+            const std::int16_t mode = state.HeadingMode;
+            const std::int16_t reference = state.CourseUpReference;
             const bool northUp = mode != 2 && mode != 3;
             const int Q = mode == 3 ? wrapDegrees(C - reference) : 0;
             const int base = eraseStart(mode, reference);
@@ -157,7 +147,7 @@ void Sweep()
 
             float sn = cn, se = ce;
             if (northUp) {
-                if (b == C && HeadingLineOn) {
+                if (b == C && state.HeadingLineOn) {
                     screen.setDrawWidth(1);
                     screen.drawLine(ownLon, ownLat, ownLon + ce / 0.001, ownLat + cn / 0.001, colour::Green);
                 }
@@ -165,18 +155,18 @@ void Sweep()
                 const float sigma = wrapDegrees(mode == 2 ? b - C : b - reference);
                 LookupSweepPoint(sigma, sn, se);
                 if (mode == 2) {
-                    if (sigma == 0 && HeadingLineOn) {
+                    if (sigma == 0 && state.HeadingLineOn) {
                         screen.setDrawWidth(1);
                         screen.drawLine(ownLon, ownLat, ownLon, ownLat + R, colour::Green);
                     }
-                } else if (sigma == Q && HeadingLineOn) {
-                    DrawBearingLine(static_cast<float>(Q), true, true);
+                } else if (sigma == Q && state.HeadingLineOn) {
+                    DrawBearingLine(state, screen, static_cast<float>(Q), true, true);
                 }
             }
             double sN = ownLat + sn, sE = ownLon + se;
 
-            const double hn = BlipExtent * sn / R, he = BlipExtent * se / R;
-            const int echoWidth = std::max(1, roundEven(BlipWidth * static_cast<double>(RadarScale)));
+            const double hn = state.BlipExtent * sn / R, he = state.BlipExtent * se / R;
+            const int echoWidth = std::max(1, roundEven(state.BlipWidth * static_cast<double>(state.RadarScale)));
             auto echo = [&] {
                 screen.setDrawWidth(echoWidth);
                 screen.drawLine(sE - hn, sN + he, sE + hn, sN - he, colour::Green);
@@ -184,14 +174,14 @@ void Sweep()
             };
             screen.setDrawWidth(2);
 
-            const bool scanDots = ChartScanOn && ViewMode == 0 && roundEven(b) % 2 == 0;
+            const bool scanDots = state.ChartScanOn && state.ViewMode == 0 && roundEven(b) % 2 == 0;
             while (pn < chartTop && pn > chartBottom && pe > chartLeft && pe < chartRight && d < R) {
                 const ColourValue col = chart.colourAt(pe, pn);
                 if (col == LowLand) {
                     echo();
                 } else if (col == VesselRed && !vesselHit) {
                     echo();
-                    if (PlotOn && plotNow) {
+                    if (state.PlotOn && plotNow) {
                         screen.setDrawWidth(1);
                         screen.drawLine(sE - hn, sN + he, sE + hn, sN - he, colour::White);
                         screen.setDrawWidth(2);
@@ -225,25 +215,25 @@ void Sweep()
                 }
                 d = std::sqrt((pn - ownLat) * (pn - ownLat) + (pe - ownLon) * (pe - ownLon));
                 ++k;
-                yield();
+                pacing.afterSample();
             }
 
             screen.setDrawWidth(1);
             const double vn = sn / 0.001, ve = se / 0.001;
-            if (RangeRingsOn) {
-                for (std::int16_t i = 1; i <= CurrentRange->iRings; ++i) {
-                    const double ring = CurrentRange->RingDistance(i);
+            if (state.RangeRingsOn) {
+                for (std::int16_t i = 1; i <= state.CurrentRange->iRings; ++i) {
+                    const double ring = state.CurrentRange->RingDistance(i);
                     screen.drawPoint(ownLon + ve * ring, ownLat + vn * ring, colour::Green);
                 }
             }
-            if (VRM > 0 && VRMOn)
-                screen.drawPoint(ownLon + ve * VRM / R, ownLat + vn * VRM / R, colour::Green);
-            if (EBLOn) {
-                int A = EBLAngle, T = 0;
+            if (state.VRM > 0 && state.VRMOn)
+                screen.drawPoint(ownLon + ve * state.VRM / R, ownLat + vn * state.VRM / R, colour::Green);
+            if (state.EBLOn) {
+                int A = state.EBLAngle, T = 0;
                 if (northUp)
-                    A = EBLAngle + C;
+                    A = state.EBLAngle + C;
                 else if (mode == 3)
-                    A = EBLAngle + Q;
+                    A = state.EBLAngle + Q;
                 A = wrapDegrees(A);
                 if (northUp)
                     T = A;
@@ -253,7 +243,7 @@ void Sweep()
                     T = reference + A;
                 T = wrapDegrees(T);
                 if (T == roundEven(b))
-                    DrawBearingLine(static_cast<float>(A), true, false);
+                    DrawBearingLine(state, screen, static_cast<float>(A), true, false);
             }
 
             screen.setDrawWidth(2);
@@ -261,44 +251,39 @@ void Sweep()
             E = wrapDegrees(E + 1);
             screen.drawPoint(ownLon, ownLat, colour::Green);
 
-            if (b == 6 && HeadingLineOn) {
+            if (b == 6 && state.HeadingLineOn) {
                 if (northUp)
-                    DrawBearingLine(OwnVessel->ActualCourse(), true, true);
+                    DrawBearingLine(state, screen, state.OwnVessel->ActualCourse(), true, true);
                 else if (mode == 2)
-                    DrawBearingLine(0, true, true);
+                    DrawBearingLine(state, screen, 0, true, true);
             }
 
-            b += SweepStep;
-            if (roundEven(b) % 2 == 0) {
-                const auto deadline = t0 + static_cast<std::int64_t>(std::ceil(b * 8.5));
-                if (tickCount() < deadline)
-                    waitUntilTick(deadline);
+            b += state.SweepStep;
+            pacing.holdBeam(b);
+            if (state.RangeChanged) {
+                R = state.CurrentRange->fRange;
+                state.RangeChanged = false;
             }
-            if (RangeChanged) {
-                R = CurrentRange->fRange;
-                RangeChanged = false;
-            }
-            yield();
+            pacing.afterBeam();
         }
         screen.setDrawWidth(1);
         screen.setDrawWidth(2);
     });
 }
 
-void DrawBearingLine(float angle, bool show, bool solid)
+void DrawBearingLine(const LandState &state, Canvas &screen, float angle, bool show, bool solid)
 {
-    trapErrors("DrawBearingLine", [=] {
-        if (!OwnVessel || !CurrentRange)
+    trapErrors("DrawBearingLine", [&] {
+        if (!state.OwnVessel || !state.CurrentRange)
             return;
-        DrawingSurface &screen = *frmRadarLand::instance().picScreen;
         float north = 0, east = 0;
-        PolarToXY(OwnVessel->Lat(), OwnVessel->Lon(), angle, CurrentRange->fRange, north, east);
+        PolarToXY(state.OwnVessel->Lat(), state.OwnVessel->Lon(), angle, state.CurrentRange->fRange, north, east);
         if (!show)
             screen.setDrawMode(DrawMode::XorPen);
         screen.setDrawWidth(1);
         if (!solid)
             screen.setDrawStyle(DrawStyle::Dotted);
-        screen.drawLine(OwnVessel->Lon(), OwnVessel->Lat(), east, north, colour::Green);
+        screen.drawLine(state.OwnVessel->Lon(), state.OwnVessel->Lat(), east, north, colour::Green);
         screen.setDrawWidth(2);
         screen.setDrawStyle(DrawStyle::Solid);
         if (!show)
@@ -306,13 +291,12 @@ void DrawBearingLine(float angle, bool show, bool solid)
     });
 }
 
-void DisplayTargetonChart(std::int16_t i)
+void DisplayTargetonChart(LandState &state, Canvas &chart, std::int16_t i)
 {
-    trapErrors("DisplayTargetonChart", [i] {
-        DrawingSurface &chart = *frmRadarLand::instance().picChart;
-        clsVessel &v = Vessels(i);
+    trapErrors("DisplayTargetonChart", [&] {
+        clsVessel &v = state.Vessels(i);
         chart.setAutoRedraw(true);
-        const float radius = vesselRadius(v, chart);
+        const float radius = vesselRadius(state, v, chart);
         chart.setFillColour(VesselRed);
         chart.setFillStyle(FillStyle::Solid);
         if (isLand(chart.colourAt(v.Lon(), v.Lat())))
@@ -321,13 +305,12 @@ void DisplayTargetonChart(std::int16_t i)
     });
 }
 
-void EraseTargetOnChart(std::int16_t i)
+void EraseTargetOnChart(const LandState &state, Canvas &chart, std::int16_t i)
 {
-    trapErrors("EraseTargetOnChart", [i] {
-        DrawingSurface &chart = *frmRadarLand::instance().picChart;
-        const clsVessel &v = Vessels(i);
+    trapErrors("EraseTargetOnChart", [&] {
+        const clsVessel &v = state.Vessels(i);
         chart.setAutoRedraw(true);
-        const float radius = vesselRadius(v, chart);
+        const float radius = vesselRadius(state, v, chart);
         chart.setFillColour(TrailGrey);
         chart.setFillStyle(FillStyle::Solid);
         if (v.ActualSpeed() > 0)
@@ -335,17 +318,16 @@ void EraseTargetOnChart(std::int16_t i)
     });
 }
 
-void DisplayMyPositionOnChart()
+void DisplayMyPositionOnChart(LandState &state, Canvas &chart)
 {
-    trapErrors("DisplayMyPositionOnChart", [] {
+    trapErrors("DisplayMyPositionOnChart", [&] {
         // Setting vessels can take every vessel off the chart; there is then no own ship to show.
-        if (OwnVesselIndex < 1 || OwnVesselIndex > Vessels.Count())
+        if (state.OwnVesselIndex < 1 || state.OwnVesselIndex > state.Vessels.Count())
             return;
-        DrawingSurface &chart = *frmRadarLand::instance().picChart;
-        OwnVessel = &Vessels(OwnVesselIndex);
+        state.OwnVessel = &state.Vessels(state.OwnVesselIndex);
         const double s = chart.scaleWidth() * 0.003;
-        const VesselPosition own{OwnVessel->Lat(), OwnVessel->Lon()};
-        const float astern = wrapDegrees(OwnVessel->ActualCourse() - 180);
+        const VesselPosition own{state.OwnVessel->Lat(), state.OwnVessel->Lon()};
+        const float astern = wrapDegrees(state.OwnVessel->ActualCourse() - 180);
         VesselPosition track;
         modShoalmarkCommon::VectorEndPoint(own, track, astern, s);
         chart.setAutoRedraw(true);
@@ -353,24 +335,23 @@ void DisplayMyPositionOnChart()
         chart.setAutoRedraw(false);
         chart.clear();
         chart.setFillStyle(FillStyle::Transparent);
-        const double R = CurrentRange ? CurrentRange->fRange : 0.0;
+        const double R = state.CurrentRange ? state.CurrentRange->fRange : 0.0;
         chart.drawCircle(own.Lon, own.Lat, s, ChartBlue);
         chart.drawCircle(own.Lon, own.Lat, R, ChartBlue);
         VesselPosition from, to;
-        modShoalmarkCommon::VectorEndPoint(own, from, OwnVessel->ActualCourse(), 0.1 * R);
-        modShoalmarkCommon::VectorEndPoint(own, to, OwnVessel->ActualCourse(), R);
+        modShoalmarkCommon::VectorEndPoint(own, from, state.OwnVessel->ActualCourse(), 0.1 * R);
+        modShoalmarkCommon::VectorEndPoint(own, to, state.OwnVessel->ActualCourse(), R);
         chart.drawLine(from.Lon, from.Lat, to.Lon, to.Lat, ChartBlue);
     });
 }
 
-void DrawTicks()
+void DrawTicks(const LandState &state, Canvas &screen)
 {
-    trapErrors("DrawTicks", [] {
-        if (!OwnVessel || !CurrentRange)
+    trapErrors("DrawTicks", [&] {
+        if (!state.OwnVessel || !state.CurrentRange)
             return;
-        DrawingSurface &screen = *frmRadarLand::instance().picScreen;
-        const double R = CurrentRange->fRange;
-        const double lon = OwnVessel->Lon(), lat = OwnVessel->Lat();
+        const double R = state.CurrentRange->fRange;
+        const double lon = state.OwnVessel->Lon(), lat = state.OwnVessel->Lat();
         screen.setAutoRedraw(true);
         screen.clear();
         screen.setDrawWidth(1);

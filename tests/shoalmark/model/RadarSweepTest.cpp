@@ -1,33 +1,46 @@
-// The radar picture painted from the chart, one revolution at a time, on the small fixture chart
-// (tests/fixtures/land/make_chart.py): the own ship at (1, 1), the 0.75 nm scale, north up unless
-// a test says otherwise. Waits take no time on the test clock, so a revolution is instant.
-#include "LandFixture.h"
-#include "support/widgets/ScreenPixels.h"
+// The radar picture painted from the chart, one revolution at a time, without any window: on
+// canvases of their own, with the small fixture chart (tests/fixtures/land/make_chart.py) and
+// its scenario, the own ship at (1, 1), the 0.75 nm scale, north up unless a test says
+// otherwise. Waits take no time on the test clock, so a revolution is instant.
+#include "RecordingReadouts.h"
 
+#include "shoalmark/model/BlipsFile.h"
+#include "shoalmark/model/ChartLegend.h"
+#include "shoalmark/model/LandGlobals.h"
+#include "shoalmark/model/RadarSweep.h"
+#include "shoalmark/model/RangeScales.h"
+#include "shoalmark/model/ScenarioFile.h"
 #include "shoalmark/model/SweepTable.h"
-#include "shoalmark/frmVesselControls.h"
 
+#include "platform/Canvas.h"
+#include "platform/Clock.h"
 #include "platform/Colour.h"
+#include "platform/ProcessEnd.h"
+#include "platform/Random.h"
+#include "support/CanvasPixels.h"
+#include "support/ProcessEndRecorder.h"
+#include "support/ScriptedResponder.h"
 
-#include <QComboBox>
+#include <QRectF>
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 using namespace modShoalmarkLand;
+using namespace modShoalmarkLand::chartlegend;
 using testsupport::polar;
 using testsupport::SeenPicture;
 using platform::ColourValue;
 namespace colour = platform::colour;
 
-namespace {
+// Readable failure messages for Qt texts.
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
-constexpr ColourValue LowLand = 0xC0E8F0;
-constexpr ColourValue HighLand = 0xA8E0F8;
-constexpr ColourValue Drying = 0xC0D8D0;
-constexpr ColourValue Water = 0xE8D0A8;
-constexpr ColourValue VesselRed = 0x0000FF;
-constexpr ColourValue TrailGrey = 0xC0C0C0;
+namespace {
 
 // Places on the fixture chart (nautical miles, east and north).
 const QPointF Own(1.0, 1.0);
@@ -52,56 +65,115 @@ const QString GroundingText = QStringLiteral(
     "You have run aground. Reverse course and reset speed to drive off the beach, or use Set Vessels menu in "
     "Chart View to move the vessel into the water. Time Factor has been set to 1.");
 
-class SweepTest : public landtest::LandFixture {
+// A state, a radar screen and a chart of the test's own, set up as the program leaves them after
+// loading the fixture scenario in Chart View: the echo settings, the range scales, the vessels
+// (the own ship first) on the start range, the chart with the targets painted into it and the
+// own ship on it, and the radar screen, 512 pixels square as the main window makes it on the
+// tests' screen (the pixel boxes below are made for that size).
+class SweepTest : public ::testing::Test {
 protected:
+    static constexpr int ScreenPixels = 512;
+
     void SetUp() override
     {
-        LandFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        loadLand();
-        ASSERT_EQ(Vessels.Count(), 3);
-        ASSERT_FLOAT_EQ(CurrentRange->fRange, 0.75f);
+        resetGlobals();   // the sweep table
+        setLandReadouts(nullptr);
+        platform::resetRandom();
+        platform::setClock(&clock);
+
+        const QString folder = QStringLiteral(TEST_FIXTURES_DIR "/land/");
+        const BlipSettings blips = ReadBlipsFile(folder + QStringLiteral("blips.txt"));
+        state.BlipExtent = blips.extent;
+        state.BlipWidth = blips.width;
+        state.BlipChartScale = blips.chartScale;
+        const ScenarioData scenario = ReadScenario(folder, QStringLiteral("default.tsd"));
+        ASSERT_TRUE(scenario.chart && scenario.ranges);
+        AddRangeScales(state.RangeScales);
+        for (const ScenarioVessel &v : scenario.vessels)
+            state.Vessels.Add(StartVessel(v));
+        state.OwnVesselIndex = 1;
+        state.OwnVessel = &state.Vessels(1);
+        state.HeadingLineOn = true;
+        for (clsRange &scale : state.RangeScales)
+            if (scale.fRange == scenario.ranges->start)
+                state.CurrentRange = &scale;
+        ASSERT_NE(state.CurrentRange, nullptr);
+        state.CurrentRange->SetupRange(state.SweepStep);
+
+        // The chart's scale as the program sets it: from its top-left corner, square pixels.
+        chart.loadPicture(scenario.chart->picture);
+        const double ratio = static_cast<double>(chart.height()) / chart.width();
+        chart.setScale(scenario.chart->refX, scenario.chart->refY, scenario.chart->width,
+                       -ratio * scenario.chart->width);
+        screen.resize(ScreenPixels, ScreenPixels);
+        screen.setBackColour(colour::Black);
+        screen.setForeColour(colour::Green);
+        for (int i = 2; i <= state.Vessels.Count(); ++i)
+            DisplayTargetonChart(static_cast<std::int16_t>(i));
+        modShoalmarkLand::DisplayMyPositionOnChart(state, chart);
+
+        ASSERT_EQ(state.Vessels.Count(), 3);
+        ASSERT_FLOAT_EQ(state.CurrentRange->fRange, 0.75f);
         // A plain picture unless a test asks for more.
-        HeadingMode = 1;
-        RangeRingsOn = false;
-        HeadingLineOn = false;
+        state.HeadingMode = 1;
+        state.RangeRingsOn = false;
+        state.HeadingLineOn = false;
         freshScreen();
     }
 
-    // Centres the radar screen on the own ship and clears it to the bearing scale.
-    static void freshScreen()
+    void TearDown() override
     {
-        PositionScreen();
-        SetupRadarScreen();
+        platform::setClock(nullptr);
+        resetGlobals();
+    }
+
+    // The procedures on this test's state and canvases, by the names the program calls them.
+    void Sweep() { modShoalmarkLand::Sweep(state, screen, chart, readouts); }
+    void DisplayTargetonChart(std::int16_t i) { modShoalmarkLand::DisplayTargetonChart(state, chart, i); }
+    void EraseTargetOnChart(std::int16_t i) { modShoalmarkLand::EraseTargetOnChart(state, chart, i); }
+
+    // Centres the radar screen on the own ship and clears it to the bearing scale, as the
+    // program's screen set-up does: 2.1 ranges across, north up.
+    void freshScreen()
+    {
+        const double r = state.CurrentRange->fRange;
+        screen.setScale(state.OwnVessel->Lon() - 1.05 * r, state.OwnVessel->Lat() + 1.05 * r, 2.1 * r, -2.1 * r);
+        screen.clear();
+        DrawTicks(state, screen);
     }
 
     // Makes a scale current as the range controls do.
-    static void useRange(const QString &title)
+    void useRange(const QString &title)
     {
-        CurrentRange = &RangeScales(title);
-        CurrentRange->SetupRange(SweepStep);
+        state.CurrentRange = &state.RangeScales(title);
+        state.CurrentRange->SetupRange(state.SweepStep);
         freshScreen();
     }
 
-    static platform::DrawingSurface &screen() { return *radar().picScreen; }
-    static platform::DrawingSurface &chart() { return *radar().picChart; }
-    static SeenPicture seenScreen() { return SeenPicture(screen()); }
+    SeenPicture seenScreen() const { return SeenPicture(screen); }
 
     // Moves the own ship and sets it going at the speed (at once, no speed-up).
-    static void placeOwnShip(const QPointF &at, float speed)
+    void placeOwnShip(const QPointF &at, float speed)
     {
-        OwnVessel->Lon(static_cast<float>(at.x()));
-        OwnVessel->Lat(static_cast<float>(at.y()));
-        OwnVessel->SetSpeed(speed, true);
+        state.OwnVessel->Lon(static_cast<float>(at.x()));
+        state.OwnVessel->Lat(static_cast<float>(at.y()));
+        state.OwnVessel->SetSpeed(speed, true);
         freshScreen();
     }
 
     // The point at a bearing and distance from the own ship.
-    static QPointF fromOwn(double bearing, double distance)
+    QPointF fromOwn(double bearing, double distance) const
     {
-        return polar(OwnVessel->Lon(), OwnVessel->Lat(), bearing, distance);
+        return polar(state.OwnVessel->Lon(), state.OwnVessel->Lat(), bearing, distance);
     }
+
+    platform::ManualClock clock;
+    testsupport::ScriptedResponder responder;
+    testsupport::ProcessEndRecorder processEnd;
+    LandState state;
+    platform::Canvas screen;
+    platform::Canvas chart;
+    landtest::RecordingReadouts readouts;
 };
 
 // A box of half side h around a point.
@@ -114,14 +186,14 @@ double greenAround(const SeenPicture &p, const QPointF &at, double h)
 
 TEST_F(SweepTest, FixtureChartHoldsItsColoursWhereTheTestsExpectThem)
 {
-    EXPECT_EQ(chart().colourAt(Own.x(), Own.y()), Water);
-    EXPECT_EQ(chart().colourAt(EastLow.x(), EastLow.y()), LowLand);
-    EXPECT_EQ(chart().colourAt(EastLowBehind.x(), EastLowBehind.y()), LowLand);
-    EXPECT_EQ(chart().colourAt(WestHigh.x(), WestHigh.y()), HighLand);
-    EXPECT_EQ(chart().colourAt(WestLowBehind.x(), WestLowBehind.y()), LowLand);
-    EXPECT_EQ(chart().colourAt(SouthDrying.x(), SouthDrying.y()), Drying);
-    EXPECT_EQ(chart().colourAt(NorthEastLow.x(), NorthEastLow.y()), LowLand);
-    EXPECT_EQ(chart().colourAt(FarLow.x(), FarLow.y()), LowLand);
+    EXPECT_EQ(chart.colourAt(Own.x(), Own.y()), Water);
+    EXPECT_EQ(chart.colourAt(EastLow.x(), EastLow.y()), LowLand);
+    EXPECT_EQ(chart.colourAt(EastLowBehind.x(), EastLowBehind.y()), LowLand);
+    EXPECT_EQ(chart.colourAt(WestHigh.x(), WestHigh.y()), HighLand);
+    EXPECT_EQ(chart.colourAt(WestLowBehind.x(), WestLowBehind.y()), LowLand);
+    EXPECT_EQ(chart.colourAt(SouthDrying.x(), SouthDrying.y()), DryingArea);
+    EXPECT_EQ(chart.colourAt(NorthEastLow.x(), NorthEastLow.y()), LowLand);
+    EXPECT_EQ(chart.colourAt(FarLow.x(), FarLow.y()), LowLand);
 }
 
 TEST_F(SweepTest, LowLandEchoesAndLetsTheBeamGoOn)
@@ -153,7 +225,7 @@ class DryingTest : public SweepTest, public ::testing::WithParamInterface<bool> 
 
 TEST_P(DryingTest, DryingAreaNeverEchoesAtAnyTide)
 {
-    TideLow = GetParam();
+    state.TideLow = GetParam();
     Sweep();
     const SeenPicture seen = seenScreen();
     EXPECT_LT(greenAround(seen, SouthDrying, 0.03), 0.05);
@@ -184,25 +256,25 @@ TEST_F(SweepTest, LandBeyondTheRangeInTheScreensCornerIsNotPainted)
 {
     placeOwnShip(QPointF(1.29, 0.75), 0);
     std::int16_t course = 90;
-    OwnVessel->SetCourse(course, true);
-    ASSERT_EQ(chart().colourAt(fromOwn(225, 0.86).x(), fromOwn(225, 0.86).y()), LowLand);
+    state.OwnVessel->SetCourse(course, true);
+    ASSERT_EQ(chart.colourAt(fromOwn(225, 0.86).x(), fromOwn(225, 0.86).y()), LowLand);
     const struct { const char *mode; std::int16_t headingMode; double screenBearing; } modes[] = {
         {"North-up", 1, 225},
         {"Heads-up", 2, 225 - 90},
     };
     for (const auto &m : modes) {
         SCOPED_TRACE(m.mode);
-        HeadingMode = m.headingMode;
+        state.HeadingMode = m.headingMode;
         freshScreen();
         Sweep();
         const SeenPicture seen = seenScreen();
         const QPointF far = fromOwn(m.screenBearing, 0.86);
-        ASSERT_TRUE(QRectF(screen().rect()).contains(QPointF(screen().toPixelX(far.x()), screen().toPixelY(far.y()))));
+        ASSERT_TRUE(QRectF(screen.rect()).contains(QPointF(screen.toPixelX(far.x()), screen.toPixelY(far.y()))));
         EXPECT_GT(seen.area(far - QPointF(0.025, 0.025), far + QPointF(0.025, 0.025)), 100);
         EXPECT_EQ(seen.countAround(far, 0.025, colour::Green), 0);
     }
     // On the 1.5 nm scale the same land lies inside the range and echoes.
-    HeadingMode = 1;
+    state.HeadingMode = 1;
     useRange(QStringLiteral("1.5"));
     Sweep();
     EXPECT_GT(greenAround(seenScreen(), fromOwn(225, 0.86), 0.025), 0.5);
@@ -210,11 +282,11 @@ TEST_F(SweepTest, LandBeyondTheRangeInTheScreensCornerIsNotPainted)
 
 TEST_F(SweepTest, OnlyTheNearestVesselOnABearingEchoesAndLandBehindItStillDoes)
 {
-    const clsVessel &near = Vessels(2);
-    const clsVessel &far = Vessels(3);
+    const clsVessel &near = state.Vessels(2);
+    const clsVessel &far = state.Vessels(3);
     // Two red circles on bearing 045.
-    EXPECT_EQ(chart().colourAt(near.Lon(), near.Lat()), VesselRed);
-    EXPECT_EQ(chart().colourAt(far.Lon(), far.Lat()), VesselRed);
+    EXPECT_EQ(chart.colourAt(near.Lon(), near.Lat()), VesselRed);
+    EXPECT_EQ(chart.colourAt(far.Lon(), far.Lat()), VesselRed);
 
     Sweep();
     const SeenPicture seen = seenScreen();
@@ -229,10 +301,10 @@ TEST_F(SweepTest, OnlyTheNearestVesselOnABearingEchoesAndLandBehindItStillDoes)
 
 TEST_F(SweepTest, PlotMarksAreWhiteAndTurnMagentaUnderTheNextRevolutionsEraseLine)
 {
-    clsVessel &target = Vessels(2);
+    clsVessel &target = state.Vessels(2);
     const QPointF mark = fromOwn(45, 0.265);
     Sweep();
-    const int white = SeenPicture(screen()).countAround(mark, 0.03, colour::White);
+    const int white = SeenPicture(screen).countAround(mark, 0.03, colour::White);
     EXPECT_GT(white, 10);
 
     // The target moves away, as the run loop moves it: a grey trail where it was.
@@ -251,7 +323,7 @@ TEST_F(SweepTest, PlotMarksAreWhiteAndTurnMagentaUnderTheNextRevolutionsEraseLin
 
 TEST_F(SweepTest, NoPlotMarksWithPlottingOff)
 {
-    PlotOn = false;
+    state.PlotOn = false;
     Sweep();
     const SeenPicture seen = seenScreen();
     EXPECT_EQ(seen.count(QPointF(0, 0), QPointF(2, 2), colour::White), 0);
@@ -260,18 +332,18 @@ TEST_F(SweepTest, NoPlotMarksWithPlottingOff)
 
 TEST_F(SweepTest, PlotIntervalPlotsTheFirstRevolutionThenWaitsForTheInterval)
 {
-    PlotInterval = 3;
+    state.PlotInterval = 3;
     const QPointF mark = fromOwn(45, 0.265);
     Sweep();   // the first after the load plots
-    EXPECT_GT(SeenPicture(screen()).countAround(mark, 0.03, colour::White), 10);
-    EXPECT_NE(LastPlotTime, 0.0);
+    EXPECT_GT(SeenPicture(screen).countAround(mark, 0.03, colour::White), 10);
+    EXPECT_NE(state.LastPlotTime, 0.0);
 
     Sweep();   // three seconds later: not yet
-    EXPECT_EQ(SeenPicture(screen()).countAround(mark, 0.03, colour::White), 0);
+    EXPECT_EQ(SeenPicture(screen).countAround(mark, 0.03, colour::White), 0);
 
     clock.advance(3 * 60 * 1000);
     Sweep();   // three minutes later
-    EXPECT_GT(SeenPicture(screen()).countAround(mark, 0.03, colour::White), 10);
+    EXPECT_GT(SeenPicture(screen).countAround(mark, 0.03, colour::White), 10);
 }
 
 struct Presentation {
@@ -287,14 +359,14 @@ class PresentationTest : public SweepTest, public ::testing::WithParamInterface<
 TEST_P(PresentationTest, HeadingLineAndEchoesAtTheirScreenAngles)
 {
     const Presentation &p = GetParam();
-    HeadingMode = p.headingMode;
-    CourseUpReference = p.courseUpReference;
-    HeadingLineOn = true;
+    state.HeadingMode = p.headingMode;
+    state.CourseUpReference = p.courseUpReference;
+    state.HeadingLineOn = true;
     Sweep();
     const SeenPicture seen = seenScreen();
-    const double course = OwnVessel->ActualCourse();   // 120
+    const double course = state.OwnVessel->ActualCourse();   // 120
     const double headingAngle = course - p.rotation;
-    const double r = CurrentRange->fRange;
+    const double r = state.CurrentRange->fRange;
     EXPECT_GT(seen.lineCoverage(fromOwn(headingAngle, 0.05 * r), fromOwn(headingAngle, 0.95 * r), colour::Green),
               0.95);
     // The low land east of the own ship appears turned by the same rotation.
@@ -324,19 +396,24 @@ class ModeSwitchTest : public SweepTest, public ::testing::WithParamInterface<Mo
 TEST_P(ModeSwitchTest, AChangeMidRevolutionTakesEffectFromTheNextBeam)
 {
     const ModeSwitch &m = GetParam();
-    HeadingMode = m.from;
-    CourseUpReference = m.courseUpReference;
-    HeadingLineOn = true;
-    RangeRingsOn = true;
-    EBLOn = true;
-    EBLAngle = 100;
+    state.HeadingMode = m.from;
+    state.CourseUpReference = m.courseUpReference;
+    state.HeadingLineOn = true;
+    state.RangeRingsOn = true;
+    state.EBLOn = true;
+    state.EBLAngle = 100;
     const double switchBearing = 72;   // the button is pressed at about bearing 71
-    clock.at(clock.tickCount() + 600, [&m] { radar().cmdHeadingMode[m.to]->click(); });
+    // What the heading-mode button does to the picture: the new mode, the screen cleared to its
+    // bearing scale.
+    clock.at(clock.tickCount() + 600, [this, &m] {
+        state.HeadingMode = m.to;
+        screen.clear();
+    });
     Sweep();
-    ASSERT_EQ(HeadingMode, m.to);
+    ASSERT_EQ(state.HeadingMode, m.to);
 
     const SeenPicture seen = seenScreen();
-    const double r = CurrentRange->fRange;
+    const double r = state.CurrentRange->fRange;
     auto screenAngle = [&](double trueBearing) { return trueBearing - m.rotationAfter; };
     // The own course 120 and the low land east (090) come after the switch.
     EXPECT_GT(seen.lineCoverage(fromOwn(screenAngle(120), 0.05 * r), fromOwn(screenAngle(120), 0.95 * r),
@@ -378,7 +455,7 @@ class RingTest : public SweepTest, public ::testing::WithParamInterface<RingCase
 TEST_P(RingTest, RingPointsLieAtTheRingDistances)
 {
     useRange(QString::fromLatin1(GetParam().range));
-    RangeRingsOn = true;
+    state.RangeRingsOn = true;
     Sweep();
     const SeenPicture seen = seenScreen();
     // The share of the water beams (one a degree, each drawing one point of every ring) with
@@ -396,7 +473,7 @@ TEST_P(RingTest, RingPointsLieAtTheRingDistances)
     for (double ring : GetParam().rings) {
         EXPECT_GT(coverage(ring, 1), 0.98) << "ring " << ring;
         // Half way to the next ring there is none, only the odd speckle dot on the chart.
-        EXPECT_LT(coverage(ring - 0.5 * CurrentRange->fRingInterval, 0), 0.2) << "below ring " << ring;
+        EXPECT_LT(coverage(ring - 0.5 * state.CurrentRange->fRingInterval, 0), 0.2) << "below ring " << ring;
     }
 }
 
@@ -406,14 +483,14 @@ INSTANTIATE_TEST_SUITE_P(Scales, RingTest,
 
 TEST_F(SweepTest, VrmIsADotEachBeamAtItsDistance)
 {
-    VRM = 0.4f;
-    VRMOn = true;
+    state.VRM = 0.4f;
+    state.VRMOn = true;
     Sweep();
     const SeenPicture seen = seenScreen();
     for (double b : WaterBearings)
         EXPECT_TRUE(seen.near(fromOwn(b, 0.4), colour::Green)) << "bearing " << b;
 
-    VRMOn = false;
+    state.VRMOn = false;
     freshScreen();
     Sweep();
     const SeenPicture without = seenScreen();
@@ -425,8 +502,8 @@ TEST_F(SweepTest, VrmIsADotEachBeamAtItsDistance)
 
 TEST_F(SweepTest, EblIsDottedAtItsAngleFromTheHeading)
 {
-    EBLOn = true;
-    EBLAngle = 100;   // relative to the heading 120: true 220 in North-up
+    state.EBLOn = true;
+    state.EBLAngle = 100;   // relative to the heading 120: true 220 in North-up
     Sweep();
     const SeenPicture seen = seenScreen();
     const double dotted = seen.lineCoverage(fromOwn(220, 0.05), fromOwn(220, 0.7), colour::Green);
@@ -450,17 +527,15 @@ TEST_P(GroundingTest, MovingOwnShipOnLandRunsAground)
 {
     const Grounding &g = GetParam();
     placeOwnShip(g.place, g.speed);
-    TideLow = g.tideLow;
-    RangeRingsOn = true;
-    radar().setTimeFactorIndex(4);   // x 5
-    ASSERT_EQ(TimeFactor, 5);
-    frmVesselControls::instance().lblSpeed->setText(QStringLiteral("10.0"));
+    state.TideLow = g.tideLow;
+    state.RangeRingsOn = true;
+    state.TimeFactor = 5;   // as the list's "x 5" sets it
 
     Sweep();
     if (!g.title) {
         EXPECT_TRUE(responder.messages().empty());
-        EXPECT_FLOAT_EQ(OwnVessel->ActualSpeed(), g.speed);
-        EXPECT_EQ(TimeFactor, 5);
+        EXPECT_FLOAT_EQ(state.OwnVessel->ActualSpeed(), g.speed);
+        EXPECT_EQ(state.TimeFactor, 5);
         return;
     }
     ASSERT_EQ(responder.messages().size(), 1u);
@@ -469,11 +544,11 @@ TEST_P(GroundingTest, MovingOwnShipOnLandRunsAground)
     EXPECT_EQ(m.title, QString::fromLatin1(g.title));
     EXPECT_EQ(m.icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(m.buttons, platform::MsgButtons::OK);
-    EXPECT_FLOAT_EQ(OwnVessel->ActualSpeed(), 0.0f);
-    EXPECT_FLOAT_EQ(OwnVessel->IntendedSpeed(), 0.0f);
-    EXPECT_EQ(frmVesselControls::instance().lblSpeed->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(TimeFactor, 1);
-    EXPECT_EQ(radar().cboTimefactor->currentText(), QStringLiteral("x 1"));
+    EXPECT_FLOAT_EQ(state.OwnVessel->ActualSpeed(), 0.0f);
+    EXPECT_FLOAT_EQ(state.OwnVessel->IntendedSpeed(), 0.0f);
+    EXPECT_EQ(readouts.steeringSpeeds, QStringList{QStringLiteral("0.0")});
+    EXPECT_EQ(state.TimeFactor, 1);
+    EXPECT_EQ(readouts.timeFactorIndexes, std::vector<int>{0});   // the list's first entry, "x 1"
     // The revolution went on after the message: the last beams drew their ring points.
     EXPECT_TRUE(seenScreen().near(fromOwn(350, 0.25), colour::Green));
 
@@ -494,9 +569,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SweepTest, PauseLeavesAHalfPaintedPictureAndTheNextRevolutionStartsAtBearingZero)
 {
-    RangeRingsOn = true;
+    state.RangeRingsOn = true;
     const std::int64_t t0 = clock.tickCount();
-    clock.at(t0 + 1500, [] { Paused = true; });   // about bearing 176
+    clock.at(t0 + 1500, [this] { state.Paused = true; });   // about bearing 176
     Sweep();
     EXPECT_LT(clock.tickCount() - t0, 1600);
     SeenPicture half = seenScreen();
@@ -505,10 +580,10 @@ TEST_F(SweepTest, PauseLeavesAHalfPaintedPictureAndTheNextRevolutionStartsAtBear
     EXPECT_TRUE(half.near(fromOwn(160, 0.25), colour::Green));
     EXPECT_FALSE(half.near(fromOwn(230, 0.25), colour::Green));
 
-    Paused = false;
+    state.Paused = false;
     freshScreen();
     const std::int64_t t1 = clock.tickCount();
-    clock.at(t1 + 255, [] { Paused = true; });   // about bearing 30
+    clock.at(t1 + 255, [this] { state.Paused = true; });   // about bearing 30
     Sweep();
     SeenPicture start = seenScreen();
     EXPECT_TRUE(start.near(fromOwn(20, 0.25), colour::Green));
@@ -520,12 +595,12 @@ TEST_F(SweepTest, RangeChangeMidRevolutionIsTakenAtTheEndOfTheBeam)
 {
     const std::int64_t t0 = clock.tickCount();
     // About bearing 117 the range goes to 1.5 nm, as the range controls do it.
-    clock.at(t0 + 1000, [] {
+    clock.at(t0 + 1000, [this] {
         useRange(QStringLiteral("1.5"));
-        RangeChanged = true;
+        state.RangeChanged = true;
     });
     Sweep();
-    EXPECT_FALSE(RangeChanged);
+    EXPECT_FALSE(state.RangeChanged);
     const SeenPicture seen = seenScreen();
     // Beams after the change reach 1.5 nm: the land 0.9 nm away on bearing 200 echoes.
     EXPECT_GT(greenAround(seen, FarLow, 0.03), 0.5);
@@ -558,20 +633,20 @@ class ChartTargetTest : public SweepTest, public ::testing::WithParamInterface<C
 TEST_P(ChartTargetTest, TargetsArePaintedIntoTheChartAndErasedOnlyWhenMoving)
 {
     const ChartTarget &c = GetParam();
-    clsVessel &v = Vessels(2);
+    clsVessel &v = state.Vessels(2);
     v.Lon(static_cast<float>(c.place.x()));
     v.Lat(static_cast<float>(c.place.y()));
     v.SetSpeed(c.speed, true);
     DisplayTargetonChart(2);
-    EXPECT_EQ(chart().colourAt(c.place.x(), c.place.y()), VesselRed);
+    EXPECT_EQ(chart.colourAt(c.place.x(), c.place.y()), VesselRed);
     EXPECT_FLOAT_EQ(v.ActualSpeed(), c.speedAfterPainting);
     EXPECT_TRUE(responder.messages().empty());
     // Radius: size 0.1 x chart width 2 x 0.2 from blips.txt = 0.04 nm.
-    EXPECT_EQ(chart().colourAt(c.place.x() + 0.03, c.place.y()), VesselRed);
-    EXPECT_NE(chart().colourAt(c.place.x() + 0.06, c.place.y()), VesselRed);
+    EXPECT_EQ(chart.colourAt(c.place.x() + 0.03, c.place.y()), VesselRed);
+    EXPECT_NE(chart.colourAt(c.place.x() + 0.06, c.place.y()), VesselRed);
 
     EraseTargetOnChart(2);
-    EXPECT_EQ(chart().colourAt(c.place.x(), c.place.y()), c.afterErase);
+    EXPECT_EQ(chart.colourAt(c.place.x(), c.place.y()), c.afterErase);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, ChartTargetTest,

@@ -1,0 +1,44 @@
+#pragma once
+// When a revolution of the sweep waits and lets the window system in: all of its pacing is here.
+// The beam holds to 8.5 ms a degree by the tick count, tested every second degree, so that one
+// revolution lasts at least 360 x 8.5 = 3060 ms (a slower machine simply runs slower); the wait
+// sleeps in the event loop. Window events are handled after every sample and every beam, so
+// button handlers run in the middle of a revolution.
+
+#include "platform/Clock.h"
+#include "platform/EventPump.h"
+#include "platform/WholeNumber.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace modShoalmarkLand {
+
+class SweepPacing {
+public:
+    static constexpr double MillisecondsPerDegree = 8.5;
+
+    // The revolution's clock starts now.
+    SweepPacing() : m_start(platform::tickCount()) {}
+
+    // After each sample along a beam.
+    void afterSample() const { platform::yield(); }
+
+    // Once the beam has moved on to bearing b: waits until the beam's time has come.
+    void holdBeam(float b) const
+    {
+        if (static_cast<int>(platform::roundHalfEven(b)) % 2 != 0)
+            return;
+        const auto deadline = m_start + static_cast<std::int64_t>(std::ceil(b * MillisecondsPerDegree));
+        if (platform::tickCount() < deadline)
+            platform::waitUntilTick(deadline);
+    }
+
+    // Last of each beam.
+    void afterBeam() const { platform::yield(); }
+
+private:
+    std::int64_t m_start;
+};
+
+} // namespace modShoalmarkLand
