@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -63,11 +64,16 @@ void waitForEvents(std::int64_t maxMilliseconds)
         rethrowDeferredException();
         return;
     }
-    // The timer only wakes the event loop; its timeout needs no receiver.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.start(std::chrono::milliseconds(maxMilliseconds));
+    // The timer only wakes the event loop; its timeout needs no receiver. One timer serves every
+    // wait (a wait nested in a handler restarts it; the outer one then loops to its deadline), so
+    // a wait costs no timer of its own. It belongs to the application and goes with it.
+    static QPointer<QTimer> wake;
+    if (!wake) {
+        wake = new QTimer(QCoreApplication::instance());
+        wake->setSingleShot(true);
+        wake->setTimerType(Qt::PreciseTimer);
+    }
+    wake->start(std::chrono::milliseconds(maxMilliseconds));
     handlePendingEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 

@@ -19,8 +19,9 @@ namespace platform {
 
 namespace {
 
-// Drawing shows on screen at most this often. A drawer that goes on drawing (the radar beam,
-// woken every 17 ms) has each second wakeup show its drawing: about 30 repaints a second.
+// Drawing shows on screen at most this often. A drawer that goes on drawing and waits longer
+// than this between its parts (the radar beam, woken every 42.5 ms) has each of its wakeups show
+// what it drew.
 constexpr int FlushIntervalMs = 25;
 // Drawing that came too soon after the last showing, with none after it, shows this long after.
 constexpr int FlushLatestMs = 50;

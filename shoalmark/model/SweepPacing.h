@@ -1,9 +1,12 @@
 #pragma once
 // When a revolution of the sweep waits and lets the window system in: all of its pacing is here.
-// The beam holds to 8.5 ms a degree by the tick count, tested every second degree, so that one
+// The beam holds to 8.5 ms a degree by the tick count, tested every fifth degree, so that one
 // revolution lasts at least 360 x 8.5 = 3060 ms (a slower machine simply runs slower); the wait
-// sleeps in the event loop. Window events are handled after every sample and every beam, so
-// button handlers run in the middle of a revolution.
+// sleeps in the event loop. Each wait is one wakeup of the program and one repaint of the beam's
+// new part: every 42.5 ms, about 24 pictures a second, enough for the eye to see the beam turn,
+// and each further wakeup costs more processor time than the drawing itself. Window events are
+// also handled after every sample and every beam, so button handlers run in the middle of a
+// revolution.
 
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
@@ -17,6 +20,7 @@ namespace modShoalmarkLand {
 class SweepPacing {
 public:
     static constexpr double MillisecondsPerDegree = 8.5;
+    static constexpr int DegreesPerWait = 5;   // 360 is a whole number of them
 
     // The revolution's clock starts now.
     SweepPacing() : m_start(platform::tickCount()) {}
@@ -27,7 +31,7 @@ public:
     // Once the beam has moved on to bearing b: waits until the beam's time has come.
     void holdBeam(float b) const
     {
-        if (static_cast<int>(platform::roundHalfEven(b)) % 2 != 0)
+        if (static_cast<int>(platform::roundHalfEven(b)) % DegreesPerWait != 0)
             return;
         const auto deadline = m_start + static_cast<std::int64_t>(std::ceil(b * MillisecondsPerDegree));
         if (platform::tickCount() < deadline)
