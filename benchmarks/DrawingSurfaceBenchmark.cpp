@@ -69,8 +69,14 @@ void shortLines(benchmark::State &state, DrawMode mode)
         i = (i + 1 == points.size()) ? 0 : i + 1;
     }
 }
-void BM_ShortLineCopyPen(benchmark::State &state) { shortLines(state, DrawMode::CopyPen); }
-void BM_ShortLineMaskNotPen(benchmark::State &state) { shortLines(state, DrawMode::MaskNotPen); }
+void BM_ShortLineCopyPen(benchmark::State &state)
+{
+    shortLines(state, DrawMode::CopyPen);
+}
+void BM_ShortLineMaskNotPen(benchmark::State &state)
+{
+    shortLines(state, DrawMode::MaskNotPen);
+}
 BENCHMARK(BM_ShortLineCopyPen);
 BENCHMARK(BM_ShortLineMaskNotPen);
 
@@ -246,4 +252,4 @@ void BM_ChartLoad(benchmark::State &state)
 }
 BENCHMARK(BM_ChartLoad)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

@@ -85,8 +85,8 @@ struct LandPicture {
     {
         screen.setViewer(&screenViewer);
         chart.setViewer(&chartViewer);
-        const QString folder = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath()
-                               + QLatin1Char('/');
+        const QString folder =
+            QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath() + QLatin1Char('/');
         const BlipSettings blips = ReadBlipsFile(folder + QStringLiteral("blips.txt"));
         state.BlipExtent = blips.extent;
         state.BlipWidth = blips.width;
@@ -138,7 +138,7 @@ void BM_LandSweepRevolution(benchmark::State &state)
     platform::ManualClock testClock;
     platform::setClock(&testClock);
     platform::setResponder(&platform::unattendedResponder());   // nothing waits for a user
-    resetGlobals();   // the sweep table
+    resetGlobals();                                             // the sweep table
     LandPicture picture(static_cast<int>(state.range(0)));
     const std::int64_t reportsBefore = picture.screenViewer.reports + picture.chartViewer.reports;
     for (auto _ : state)
@@ -152,4 +152,4 @@ void BM_LandSweepRevolution(benchmark::State &state)
 }
 BENCHMARK(BM_LandSweepRevolution)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

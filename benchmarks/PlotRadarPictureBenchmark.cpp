@@ -41,7 +41,8 @@ public:
             return;
         for (int ty = r.top() / Tile; ty <= r.bottom() / Tile; ++ty)
             for (int tx = r.left() / Tile; tx <= r.right() / Tile; ++tx)
-                m_tiles[static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(tx)] = 1;
+                m_tiles[static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_columns)
+                        + static_cast<std::size_t>(tx)] = 1;
         m_dirty |= r;
     }
     void canvasResized(const QSize &size) override
@@ -98,8 +99,8 @@ struct Scope {
         const VesselPosition own = VesselPositions[0];
         for (int i = 1; i < VesselCount; ++i) {
             const double bearing = (i * 70.0 + 30.0) * M_PI / 180.0;
-            VesselPositions[static_cast<std::size_t>(i)] =
-                VesselPosition{own.Lat + 0.5 * RadarRange * std::cos(bearing), own.Lon + 0.5 * RadarRange * std::sin(bearing)};
+            VesselPositions[static_cast<std::size_t>(i)] = VesselPosition{
+                own.Lat + 0.5 * RadarRange * std::cos(bearing), own.Lon + 0.5 * RadarRange * std::sin(bearing)};
         }
     }
 
@@ -141,4 +142,4 @@ void BM_PlotDrawRadarScreen(benchmark::State &state)
 }
 BENCHMARK(BM_PlotDrawRadarScreen)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}   // namespace

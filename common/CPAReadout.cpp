@@ -19,8 +19,8 @@ CPAReadout SolveCPAReadout(const VesselPosition &ownPosition, const VesselMotion
     float bearing = 0.0f;
     double range = 0.0;
     GetVector(ownPosition, targetPosition, bearing, range);
-    SolveRelativeMotion(r.TargetCourse, r.TargetSpeed, r.OwnCourse, r.OwnSpeed, bearing, static_cast<float>(range),
-                        0.0, r.CPA, r.BCPA, r.SRM, r.DRM, r.MinutesToCPA);
+    SolveRelativeMotion(r.TargetCourse, r.TargetSpeed, r.OwnCourse, r.OwnSpeed, bearing, static_cast<float>(range), 0.0,
+                        r.CPA, r.BCPA, r.SRM, r.DRM, r.MinutesToCPA);
     return r;
 }
 
@@ -41,4 +41,4 @@ CPAReadoutTexts FormatCPAReadout(const CPAReadout &r, const CPAReadoutFormats &f
     return t;
 }
 
-} // namespace modShoalmarkCommon
+}   // namespace modShoalmarkCommon

@@ -39,7 +39,7 @@ CPAReadout SolveCPAReadout(const VesselPosition &ownPosition, const VesselMotion
 
 // The number patterns in which the programs' windows differ.
 struct CPAReadoutFormats {
-    QString Speed;     // the target's and the own speed
+    QString Speed;   // the target's and the own speed
     QString SRM;
     QString Minutes;   // the minutes to the CPA
 };
@@ -53,4 +53,4 @@ struct CPAReadoutTexts {
 // and SRM in the program's patterns & " kt.", the minutes in its pattern & " min.".
 CPAReadoutTexts FormatCPAReadout(const CPAReadout &readout, const CPAReadoutFormats &formats);
 
-} // namespace modShoalmarkCommon
+}   // namespace modShoalmarkCommon

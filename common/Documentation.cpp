@@ -82,4 +82,4 @@ void StartInProgramFolder()
     QDir::setCurrent(AppFolder());
 }
 
-} // namespace modShoalmarkCommon
+}   // namespace modShoalmarkCommon

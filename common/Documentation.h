@@ -46,4 +46,4 @@ bool OpenDocument(const QString &sFile, const QString &title);
 // help locations are relative to it (helmkit's KvHtmlHelp keeps it from call to call).
 void StartInProgramFolder();
 
-} // namespace modShoalmarkCommon
+}   // namespace modShoalmarkCommon

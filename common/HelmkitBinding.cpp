@@ -74,7 +74,7 @@ void missingProgram(modShoalmarkCommon::NeededProgram kind, const QString &title
                      platform::MsgIcon::Critical, title);
 }
 
-} // namespace
+}   // namespace
 
 void resetBinding()
 {
@@ -161,6 +161,6 @@ int ExecDefaultWebBrowser(const QString &address)
     return reportingFailure([&] { return helmkit::ExecDefaultWebBrowser(address); });
 }
 
-} // namespace guarded
+}   // namespace guarded
 
-} // namespace helmkit
+}   // namespace helmkit

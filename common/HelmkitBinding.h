@@ -35,6 +35,6 @@ int TestForAcrobat16(int a = 0, int b = 0, int c = 0, int d = 0, int e = 0);
 namespace guarded {
 int KvHtmlHelp(const QString &location);
 int ExecDefaultWebBrowser(const QString &address);
-} // namespace guarded
+}   // namespace guarded
 
-} // namespace helmkit
+}   // namespace helmkit

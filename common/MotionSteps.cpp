@@ -80,4 +80,4 @@ void MovePoint(VesselPosition &p, float course, double distance)
     p.Lon += std::sin(a) * distance;
 }
 
-} // namespace motion
+}   // namespace motion

@@ -19,8 +19,8 @@ std::int16_t ShortestTurnDirection(std::int16_t from, std::int16_t to);
 std::int16_t TurnRateOf(double vesselType);
 
 struct SpeedStepResult {
-    int direction = 0;     // +1 speeding up, -1 slowing down, 0 the speeds were equal (nothing changed)
-    bool arrived = false;  // the actual speed now is the ordered one
+    int direction = 0;      // +1 speeding up, -1 slowing down, 0 the speeds were equal (nothing changed)
+    bool arrived = false;   // the actual speed now is the ordered one
 };
 
 // One speed step: the actual speed moves 5 knots times the time factor toward the ordered speed
@@ -28,8 +28,8 @@ struct SpeedStepResult {
 SpeedStepResult SpeedStep(VesselMotion &motion, std::int16_t timeFactor);
 
 struct TurnStepResult {
-    bool turned = false;   // the course changed or arrived
-    bool arrived = false;  // the actual course now is the ordered one
+    bool turned = false;    // the course changed or arrived
+    bool arrived = false;   // the actual course now is the ordered one
 };
 
 // One turn step of `step` whole degrees in `direction` (+1, -1) toward the ordered course: a
@@ -41,4 +41,4 @@ TurnStepResult TurnStep(VesselMotion &motion, int direction, int step);
 // Moves a position along a course (degrees, 0 north, 90 east) by a distance (nm).
 void MovePoint(VesselPosition &position, float course, double distance);
 
-} // namespace motion
+}   // namespace motion

@@ -12,8 +12,8 @@ bool RunProgramInFolder(const QString &programName, const QString &cantRunTitle)
     const QString shown = AppFolder() + programName;
     const std::optional<QString> path = platform::findFile(AppFolder(), programName);
     if (!path) {
-        platform::msgBox(shown + QStringLiteral(" not found"), platform::MsgButtons::OK,
-                         platform::MsgIcon::Exclamation, cantRunTitle);
+        platform::msgBox(shown + QStringLiteral(" not found"), platform::MsgButtons::OK, platform::MsgIcon::Exclamation,
+                         cantRunTitle);
         return false;
     }
     QString reason;
@@ -24,4 +24,4 @@ bool RunProgramInFolder(const QString &programName, const QString &cantRunTitle)
     return false;
 }
 
-} // namespace modShoalmarkCommon
+}   // namespace modShoalmarkCommon

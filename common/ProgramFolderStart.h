@@ -12,4 +12,4 @@ namespace modShoalmarkCommon {
 // was started.
 bool RunProgramInFolder(const QString &programName, const QString &cantRunTitle);
 
-} // namespace modShoalmarkCommon
+}   // namespace modShoalmarkCommon

@@ -10,9 +10,9 @@ struct VesselPosition {
 };
 
 struct VesselMotion {
-    float ActualCourse = 0.0f;        // present heading, degrees true 0 to <360
-    std::int16_t IntendedCourse = 0;  // ordered course, whole degrees 0 to 359
-    float ActualSpeed = 0.0f;         // knots
-    float IntendedSpeed = 0.0f;       // knots
-    double VesselType = 0.0;          // size factor: 0.05 small, 0.1 medium, 0.15 large
+    float ActualCourse = 0.0f;         // present heading, degrees true 0 to <360
+    std::int16_t IntendedCourse = 0;   // ordered course, whole degrees 0 to 359
+    float ActualSpeed = 0.0f;          // knots
+    float IntendedSpeed = 0.0f;        // knots
+    double VesselType = 0.0;           // size factor: 0.05 small, 0.1 medium, 0.15 large
 };

@@ -27,7 +27,7 @@ float cosDeg(float degrees)
 {
     return static_cast<float>(std::cos(degrees * DegToRadSingle));
 }
-} // namespace
+}   // namespace
 
 void resetGlobals()
 {
@@ -62,7 +62,7 @@ QString wholeAngleText(const QString &rounded)
         return rounded;   // NaN, Inf
     return platform::formatWholeNumber(((n % 360) + 360) % 360, QStringLiteral("000"));
 }
-} // namespace
+}   // namespace
 
 QString AngleText(float degrees)
 {
@@ -126,17 +126,17 @@ std::int16_t GetVector(const VesselPosition &from, const VesselPosition &to, flo
     return 0;
 }
 
-void SolveRelativeMotion(float targetCourse, float targetSpeed, float ownCourse, float ownSpeed,
-                         float targetBearing, float targetRange, double timeBase,
-                         float &cpa, float &bcpa, float &srm, float &drm, double &timeOfCpa)
+void SolveRelativeMotion(float targetCourse, float targetSpeed, float ownCourse, float ownSpeed, float targetBearing,
+                         float targetRange, double timeBase, float &cpa, float &bcpa, float &srm, float &drm,
+                         double &timeOfCpa)
 {
     float d = std::fabs(targetCourse - ownCourse);
     if (d > 180.0f)
         d = 360.0f - d;
 
-    const float relSpeed = static_cast<float>(std::sqrt(
-        static_cast<double>(targetSpeed) * targetSpeed + static_cast<double>(ownSpeed) * ownSpeed
-        - 2.0 * ownSpeed * targetSpeed * cosDeg(d)));
+    const float relSpeed = static_cast<float>(std::sqrt(static_cast<double>(targetSpeed) * targetSpeed
+                                                        + static_cast<double>(ownSpeed) * ownSpeed
+                                                        - 2.0 * ownSpeed * targetSpeed * cosDeg(d)));
     srm = relSpeed;
 
     if (relSpeed != 0.0f) {
@@ -144,10 +144,10 @@ void SolveRelativeMotion(float targetCourse, float targetSpeed, float ownCourse,
         if (ownSpeed == 0.0f) {
             dirRel = targetCourse;
         } else {
-            float x = static_cast<float>(
-                (static_cast<double>(ownSpeed) * ownSpeed - static_cast<double>(targetSpeed) * targetSpeed
-                 + static_cast<double>(relSpeed) * relSpeed)
-                / (2.0 * ownSpeed * relSpeed));
+            float x = static_cast<float>((static_cast<double>(ownSpeed) * ownSpeed
+                                          - static_cast<double>(targetSpeed) * targetSpeed
+                                          + static_cast<double>(relSpeed) * relSpeed)
+                                         / (2.0 * ownSpeed * relSpeed));
             // Rounding can put the cosine just outside -1..1; the limits are the true answer there.
             if (x > 1.0f)
                 x = 1.0f;
@@ -191,8 +191,7 @@ void SolveRelativeMotion(float targetCourse, float targetSpeed, float ownCourse,
 
 QString AppFolder()
 {
-    QString folder = appFolderOverride().isEmpty() ? QCoreApplication::applicationDirPath()
-                                                   : appFolderOverride();
+    QString folder = appFolderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : appFolderOverride();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
@@ -203,4 +202,4 @@ void overrideAppFolder(const QString &folder)
     appFolderOverride() = folder;
 }
 
-} // namespace modShoalmarkCommon
+}   // namespace modShoalmarkCommon

@@ -43,13 +43,13 @@ void VectorEndPoint(const VesselPosition &start, VesselPosition &end, float bear
 std::int16_t GetVector(const VesselPosition &from, const VesselPosition &to, float &bearing, double &distance);
 
 // The relative-motion (CPA) solution for one target.
-void SolveRelativeMotion(float targetCourse, float targetSpeed, float ownCourse, float ownSpeed,
-                         float targetBearing, float targetRange, double timeBase,
-                         float &cpa, float &bcpa, float &srm, float &drm, double &timeOfCpa);
+void SolveRelativeMotion(float targetCourse, float targetSpeed, float ownCourse, float ownSpeed, float targetBearing,
+                         float targetRange, double timeBase, float &cpa, float &bcpa, float &srm, float &drm,
+                         double &timeOfCpa);
 
 // The running program's folder, ending in "/".
 QString AppFolder();
 // Makes AppFolder answer another folder (tests; empty restores the program's own).
 void overrideAppFolder(const QString &folder);
 
-} // namespace modShoalmarkCommon
+}   // namespace modShoalmarkCommon

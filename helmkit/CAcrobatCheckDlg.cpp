@@ -76,11 +76,11 @@ QPixmap drawPicture(QSize size)
     return pixmap;
 }
 
-} // namespace
+}   // namespace
 
 CAcrobatCheckDlg::CAcrobatCheckDlg(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Check for Adobe Reader 5.0"));
     setModal(true);
@@ -98,17 +98,17 @@ CAcrobatCheckDlg::CAcrobatCheckDlg(QWidget *parent)
     firstText->setObjectName(QStringLiteral("firstText"));
     firstText->setGeometry(dialogUnits(42, 141, 167, 35));
     firstText->setWordWrap(true);
-    firstText->setText(QStringLiteral(
-        "Welcome to the Quorvel Tessaran installation. Tessaran needs Acrobat Reader 5.0 or 6.0, "
-        "and this check of your system found neither of them installed."));
+    firstText->setText(
+        QStringLiteral("Welcome to the Quorvel Tessaran installation. Tessaran needs Acrobat Reader 5.0 or 6.0, "
+                       "and this check of your system found neither of them installed."));
 
     secondText = new QLabel(this);
     secondText->setObjectName(QStringLiteral("secondText"));
     secondText->setGeometry(dialogUnits(41, 177, 166, 27));
     secondText->setWordWrap(true);
-    secondText->setText(QStringLiteral(
-        "Please install Acrobat Reader 5 or 6, then run this installation again. The installation "
-        "notes shown before this check tell you how."));
+    secondText->setText(
+        QStringLiteral("Please install Acrobat Reader 5 or 6, then run this installation again. The installation "
+                       "notes shown before this check tell you how."));
 
     okButton = new QPushButton(QStringLiteral("  Exit Installation  "), this);
     okButton->setObjectName(QStringLiteral("okButton"));

@@ -31,7 +31,7 @@ Result guarded(Result onFailure, Call call) noexcept
     return onFailure;
 }
 
-} // namespace
+}   // namespace
 
 int InUse(const char *name)
 {
@@ -45,9 +45,7 @@ int KvHtmlHelp(const char *location)
 
 int ExecDefaultWebBrowser(const char *address)
 {
-    return guarded(0, [&] {
-        return helmkitlib::execDefaultWebBrowser(QString::fromLocal8Bit(text(address))) ? 1 : 0;
-    });
+    return guarded(0, [&] { return helmkitlib::execDefaultWebBrowser(QString::fromLocal8Bit(text(address))) ? 1 : 0; });
 }
 
 int TechSupportOnTheWeb(void)

@@ -64,7 +64,7 @@ const Viewer KnownViewers[] = {
     {"uchmviewer", kchmArguments},
 };
 
-} // namespace
+}   // namespace
 
 std::string viewerText(const std::string &location)
 {
@@ -140,4 +140,4 @@ bool openHelp(const std::string &location)
     return startHelpViewer(viewerText(location));
 }
 
-} // namespace helmkitlib
+}   // namespace helmkitlib

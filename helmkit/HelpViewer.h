@@ -24,4 +24,4 @@ std::string viewerText(const std::string &location);
 // when none was started, and for an empty file name.
 bool startHelpViewer(const std::string &text);
 
-} // namespace helmkitlib
+}   // namespace helmkitlib

@@ -11,8 +11,8 @@
 namespace helmkitlib {
 
 namespace {
-const char *const KnownReaders[] = {"evince", "okular", "atril", "xreader", "xpdf", "qpdfview",
-                                    "mupdf", "zathura", "epdfview"};
+const char *const KnownReaders[] = {"evince",   "okular", "atril",   "xreader", "xpdf",
+                                    "qpdfview", "mupdf",  "zathura", "epdfview"};
 }
 
 bool pdfReaderInstalled()
@@ -39,4 +39,4 @@ unsigned char TestForAcrobat50()
     return 0;
 }
 
-} // namespace helmkitlib
+}   // namespace helmkitlib

@@ -9,4 +9,4 @@ bool pdfReaderInstalled();
 // 1 when a PDF reader is installed; else shows CAcrobatCheckDlg modally and gives 0.
 unsigned char TestForAcrobat50();
 
-} // namespace helmkitlib
+}   // namespace helmkitlib

@@ -44,7 +44,7 @@ bool isPrivateFolder(const std::string &path)
 {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
-        && (st.st_mode & 077) == 0;
+           && (st.st_mode & 077) == 0;
 }
 
 std::optional<std::string> lockFolder()
@@ -71,8 +71,7 @@ std::string lockFileName(const std::string &name)
     static const char hex[] = "0123456789ABCDEF";
     std::string encoded;
     for (unsigned char c : name) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
-            || c == '_') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_') {
             encoded += static_cast<char>(c);
         } else {
             encoded += '%';
@@ -81,8 +80,7 @@ std::string lockFileName(const std::string &name)
         }
     }
     if (encoded.size() > 200) {
-        const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(name),
-                                                           QCryptographicHash::Sha256);
+        const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(name), QCryptographicHash::Sha256);
         encoded = "~" + digest.toHex().toStdString();
     }
     return "helmkit-" + encoded + ".lock";
@@ -90,11 +88,11 @@ std::string lockFileName(const std::string &name)
 
 void warn(const std::string &what, const std::string &name, int error)
 {
-    qWarning("helmkit: %s for \"%s\" (%s); the program is not kept to one copy", what.c_str(),
-             name.c_str(), std::strerror(error));
+    qWarning("helmkit: %s for \"%s\" (%s); the program is not kept to one copy", what.c_str(), name.c_str(),
+             std::strerror(error));
 }
 
-} // namespace
+}   // namespace
 
 int inUse(const std::string &name)
 {
@@ -135,4 +133,4 @@ int inUse(const std::string &name)
     return 0;
 }
 
-} // namespace helmkitlib
+}   // namespace helmkitlib

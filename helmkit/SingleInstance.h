@@ -11,4 +11,4 @@ namespace helmkitlib {
 // broken runtime folder never keeps the programs from starting.
 int inUse(const std::string &name);
 
-} // namespace helmkitlib
+}   // namespace helmkitlib

@@ -47,7 +47,7 @@ QString programName(const QString &path)
     return path.mid(last + 1);
 }
 
-} // namespace
+}   // namespace
 
 QString supportPageAddress()
 {
@@ -89,4 +89,4 @@ bool execDefaultWebBrowser(const QString &address)
     return false;
 }
 
-} // namespace helmkitlib
+}   // namespace helmkitlib

@@ -22,4 +22,4 @@ QStringList FindDefaultBrowserCommand(const QString &address);
 // when started.
 bool execDefaultWebBrowser(const QString &address);
 
-} // namespace helmkitlib
+}   // namespace helmkitlib

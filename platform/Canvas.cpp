@@ -26,17 +26,17 @@ constexpr int LinePiece = 8;
 raster::RasterOp rasterOp(DrawMode mode)
 {
     switch (mode) {
-    case DrawMode::XorPen:
-        return raster::RasterOp::Xor;
-    case DrawMode::MaskNotPen:
-        return raster::RasterOp::MaskNot;
-    case DrawMode::CopyPen:
-        break;
+    case DrawMode::XorPen: return raster::RasterOp::Xor;
+    case DrawMode::MaskNotPen: return raster::RasterOp::MaskNot;
+    case DrawMode::CopyPen: break;
     }
     return raster::RasterOp::Copy;
 }
 
-int clampedPixel(double position) { return raster::floorPixel(position); }
+int clampedPixel(double position)
+{
+    return raster::floorPixel(position);
+}
 
 void requireFinite(double a, double b)
 {
@@ -57,12 +57,9 @@ constexpr QRgb ColourBits = 0x00FFFFFFu;
 QRgb applied(raster::RasterOp op, QRgb surface, QRgb pen)
 {
     switch (op) {
-    case raster::RasterOp::Xor:
-        return surface ^ (pen & ColourBits);
-    case raster::RasterOp::MaskNot:
-        return surface & ~(pen & ColourBits);
-    case raster::RasterOp::Copy:
-        break;
+    case raster::RasterOp::Xor: return surface ^ (pen & ColourBits);
+    case raster::RasterOp::MaskNot: return surface & ~(pen & ColourBits);
+    case raster::RasterOp::Copy: break;
     }
     return pen | Opaque;
 }
@@ -105,7 +102,7 @@ struct Ops8 {
     }
 };
 
-} // namespace
+}   // namespace
 
 // ---- the parts of the canvas's pixel store ----
 
@@ -186,7 +183,8 @@ struct Canvas::PersistentSink {
                 continue;
             const int left = tx * KeptSide;
             Pixel *row = kept.pixels<Pixel>(at) + (y - ty * KeptSide) * KeptSide;
-            seen.ops.run(row + (std::max(xa, left) - left), row + (std::min(xb, left + KeptSide - 1) - left) + 1, 1, part);
+            seen.ops.run(row + (std::max(xa, left) - left), row + (std::min(xb, left + KeptSide - 1) - left) + 1, 1,
+                         part);
         }
     }
     void column(int x, int ya, int yb, raster::Part part) const
@@ -229,10 +227,22 @@ void Canvas::setScale(double left, double top, double width, double height)
 }
 
 // The other parts as they stand (the pixel size until a scale is set).
-void Canvas::setScaleLeft(double left) { setScale(left, m_scaleTop, m_scaleWidth, m_scaleHeight); }
-void Canvas::setScaleTop(double top) { setScale(m_scaleLeft, top, m_scaleWidth, m_scaleHeight); }
-void Canvas::setScaleWidth(double width) { setScale(m_scaleLeft, m_scaleTop, width, m_scaleHeight); }
-void Canvas::setScaleHeight(double height) { setScale(m_scaleLeft, m_scaleTop, m_scaleWidth, height); }
+void Canvas::setScaleLeft(double left)
+{
+    setScale(left, m_scaleTop, m_scaleWidth, m_scaleHeight);
+}
+void Canvas::setScaleTop(double top)
+{
+    setScale(m_scaleLeft, top, m_scaleWidth, m_scaleHeight);
+}
+void Canvas::setScaleWidth(double width)
+{
+    setScale(m_scaleLeft, m_scaleTop, width, m_scaleHeight);
+}
+void Canvas::setScaleHeight(double height)
+{
+    setScale(m_scaleLeft, m_scaleTop, m_scaleWidth, height);
+}
 
 QPoint Canvas::pixelAt(double x, double y) const
 {
@@ -260,8 +270,14 @@ double Canvas::unitsPerPixelY() const
     return m_height > 0 ? m_scaleHeight / m_height : 0.0;
 }
 
-int Canvas::pixelIndexX(double x) const { return clampedPixel((x - m_scaleLeft) * m_pixelsPerUnitX); }
-int Canvas::pixelIndexY(double y) const { return clampedPixel((y - m_scaleTop) * m_pixelsPerUnitY); }
+int Canvas::pixelIndexX(double x) const
+{
+    return clampedPixel((x - m_scaleLeft) * m_pixelsPerUnitX);
+}
+int Canvas::pixelIndexY(double y) const
+{
+    return clampedPixel((y - m_scaleTop) * m_pixelsPerUnitY);
+}
 
 void Canvas::updateMapping()
 {
@@ -328,7 +344,8 @@ void Canvas::indexedInk(Ink &ink, QRgb outline, const QRgb *fill)
             continue;
         }
         for (int i = 0; i < count; ++i)
-            map[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(paletteIndex(results[static_cast<std::size_t>(p * count + i)]));
+            map[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(paletteIndex(results[static_cast<std::size_t>(p * count + i)]));
     }
 }
 
@@ -532,4 +549,4 @@ void Canvas::lineChanged(int x0, int y0, int x1, int y1, int width, const QRect 
     }
 }
 
-} // namespace platform
+}   // namespace platform

@@ -115,7 +115,7 @@ public:
     // Conversions between the user scale and pixels.
     double toPixelX(double x) const { return (x - m_scaleLeft) * m_pixelsPerUnitX; }
     double toPixelY(double y) const { return (y - m_scaleTop) * m_pixelsPerUnitY; }
-    QPoint pixelAt(double x, double y) const;         // the pixel the point falls in
+    QPoint pixelAt(double x, double y) const;   // the pixel the point falls in
     QPointF toScale(const QPointF &pixelPosition) const;
     QPointF pixelCentre(const QPoint &pixel) const;   // the user point at a pixel's centre
     double unitsPerPixelX() const;                    // signed, as the scale runs
@@ -151,7 +151,7 @@ public:
     // Persistent image and temporary layer.
     void setAutoRedraw(bool on) { m_autoRedraw = on; }
     bool autoRedraw() const { return m_autoRedraw; }
-    void clear();     // also puts the text position at the scale's top-left
+    void clear();   // also puts the text position at the scale's top-left
     void refresh();
 
     // Loaded picture: the canvas takes its size and shows it with no drawing on it.
@@ -198,9 +198,12 @@ private:
     struct Ink;
     struct KeptTiles;
     struct StoredPicture;
-    template <class Pixel, class Ops> struct SeenSink;
-    template <class Pixel, class Ops> struct TemporarySink;
-    template <class Pixel, class Ops> struct PersistentSink;
+    template <class Pixel, class Ops>
+    struct SeenSink;
+    template <class Pixel, class Ops>
+    struct TemporarySink;
+    template <class Pixel, class Ops>
+    struct PersistentSink;
 
     void takeSize(const QSize &size, bool keepDrawing, bool indexed);
     void fillBase();
@@ -215,7 +218,8 @@ private:
     void rgbRow(int y, int x, int count, std::uint32_t *to) const;
     void inkFor(Ink &ink, QRgb outline, const QRgb *fill);
     void indexedInk(Ink &ink, QRgb outline, const QRgb *fill);
-    template <class Figure> void paint(const QRect &bounds, const Ink &ink, Figure &&figure);
+    template <class Figure>
+    void paint(const QRect &bounds, const Ink &ink, Figure &&figure);
     template <class Pixel, class Ops, class Figure>
     void paintWith(const QRect &bounds, const Ops &ops, Pixel *bits, Figure &figure);
     void updateMapping();
@@ -231,7 +235,7 @@ private:
     std::array<QRgb, 256> m_palette{};
     int m_paletteSize = 0;
     PixelDepth m_depthRule = PixelDepth::Automatic;
-    std::unique_ptr<KeptTiles> m_kept;        // the persistent image where it differs
+    std::unique_ptr<KeptTiles> m_kept;   // the persistent image where it differs
     std::unique_ptr<StoredPicture> m_picture;
     bool m_hasPicture = false;
     QImage m_textScratch;   // text rendered before it is laid onto the images
@@ -244,7 +248,7 @@ private:
     bool m_userScale = false;
     double m_scaleLeft = 0.0;
     double m_scaleTop = 0.0;
-    double m_scaleWidth = 1.0;    // the pixel width until a scale is set
+    double m_scaleWidth = 1.0;   // the pixel width until a scale is set
     double m_scaleHeight = 1.0;
     double m_pixelsPerUnitX = 0.0;
     double m_pixelsPerUnitY = 0.0;
@@ -274,4 +278,4 @@ inline ColourValue Canvas::colourAt(double x, double y) const
     return fromQRgb(m_seenIndex ? m_palette[m_seenIndex[at]] : m_seenBits[at]);
 }
 
-} // namespace platform
+}   // namespace platform

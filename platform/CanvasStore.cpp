@@ -20,7 +20,7 @@ constexpr int FewColours = 128;
 // Pictures are read in bands of this many rows: one of few colours is never converted whole.
 constexpr int PictureBand = 64;
 
-} // namespace
+}   // namespace
 
 // ---- the parts of the canvas's pixel store ----
 
@@ -50,7 +50,8 @@ struct Canvas::StoredPicture {
             return;
         }
         int x = 0;
-        for (std::uint32_t i = rowStart[static_cast<std::size_t>(y)]; i < rowStart[static_cast<std::size_t>(y) + 1]; ++i) {
+        for (std::uint32_t i = rowStart[static_cast<std::size_t>(y)]; i < rowStart[static_cast<std::size_t>(y) + 1];
+             ++i) {
             f(x, static_cast<int>(runs[i].length), runs[i].value);
             x += static_cast<int>(runs[i].length);
         }
@@ -85,7 +86,8 @@ struct Canvas::StoredPicture {
             }
             stored.colours.push_back(value);
         };
-        const std::size_t plainBytes = static_cast<std::size_t>(stored.width) * static_cast<std::size_t>(stored.height) * 4;
+        const std::size_t plainBytes =
+            static_cast<std::size_t>(stored.width) * static_cast<std::size_t>(stored.height) * 4;
         for (int top = 0; top < stored.height && stored.plain.isNull(); top += PictureBand) {
             const int rows = std::min(PictureBand, stored.height - top);
             const QImage band = picture.format() == ImageFormat
@@ -122,8 +124,7 @@ struct Canvas::StoredPicture {
 };
 
 // Made here, where every part of the pixel store is complete.
-Canvas::Canvas()
-    : m_kept(std::make_unique<KeptTiles>())
+Canvas::Canvas() : m_kept(std::make_unique<KeptTiles>())
 {
     updateMapping();
 }
@@ -193,7 +194,8 @@ void Canvas::toFullDepth()
     for (std::size_t at = 0; at < m_kept->tiles.size(); ++at) {
         if (at % TilesPerChunk == 0)
             m_kept->chunks.push_back(std::make_unique<std::uint32_t[]>(m_kept->chunkWords()));
-        const auto *from = reinterpret_cast<const std::uint8_t *>(chunks8[at / TilesPerChunk].get()) + (at % TilesPerChunk) * tilePixels;
+        const auto *from = reinterpret_cast<const std::uint8_t *>(chunks8[at / TilesPerChunk].get())
+                           + (at % TilesPerChunk) * tilePixels;
         std::uint32_t *to = m_kept->pixels<std::uint32_t>(static_cast<std::int32_t>(at));
         for (std::size_t i = 0; i < tilePixels; ++i)
             to[i] = m_palette[from[i]];
@@ -292,8 +294,8 @@ void Canvas::copyTile(int tile)
     std::uint8_t *to = kept.bytesOf(at);
     const auto *from = m_seen.constBits() + (static_cast<std::ptrdiff_t>(top) * m_stride + left) * bytes;
     for (int r = 0; r < height; ++r)
-        std::memcpy(to + static_cast<std::ptrdiff_t>(r) * KeptSide * bytes, from + static_cast<std::ptrdiff_t>(r) * m_stride * bytes,
-                    static_cast<std::size_t>(width * bytes));
+        std::memcpy(to + static_cast<std::ptrdiff_t>(r) * KeptSide * bytes,
+                    from + static_cast<std::ptrdiff_t>(r) * m_stride * bytes, static_cast<std::size_t>(width * bytes));
 }
 
 // Keeps the persistent pixels of every tile under a small rectangle, so that temporary drawing
@@ -305,8 +307,10 @@ bool Canvas::keepUnder(const QRect &rect)
     if (kept.tiles.size() == kept.slot.size())
         return true;
     // Inside the canvas: no negative coordinates.
-    const auto tx0 = static_cast<unsigned>(rect.left()) / KeptSide, tx1 = static_cast<unsigned>(rect.right()) / KeptSide;
-    const auto ty0 = static_cast<unsigned>(rect.top()) / KeptSide, ty1 = static_cast<unsigned>(rect.bottom()) / KeptSide;
+    const auto tx0 = static_cast<unsigned>(rect.left()) / KeptSide,
+               tx1 = static_cast<unsigned>(rect.right()) / KeptSide;
+    const auto ty0 = static_cast<unsigned>(rect.top()) / KeptSide,
+               ty1 = static_cast<unsigned>(rect.bottom()) / KeptSide;
     if ((tx1 - tx0 + 1) * (ty1 - ty0 + 1) > MostTiles)
         return false;
     const auto columns = static_cast<unsigned>(kept.columns);
@@ -334,7 +338,8 @@ void Canvas::restoreKept()
         const std::uint8_t *from = kept.bytesOf(static_cast<std::int32_t>(at));
         uchar *to = seen + (static_cast<std::ptrdiff_t>(top) * m_stride + left) * bytes;
         for (int r = 0; r < height; ++r)
-            std::memcpy(to + static_cast<std::ptrdiff_t>(r) * m_stride * bytes, from + static_cast<std::ptrdiff_t>(r) * KeptSide * bytes,
+            std::memcpy(to + static_cast<std::ptrdiff_t>(r) * m_stride * bytes,
+                        from + static_cast<std::ptrdiff_t>(r) * KeptSide * bytes,
                         static_cast<std::size_t>(width * bytes));
     }
     // Reported as runs of neighbouring tiles along each row of tiles.
@@ -386,7 +391,8 @@ void Canvas::takeSize(const QSize &size, bool keepDrawing, bool indexed)
                     continue;
                 }
                 for (int x = area.left(); x <= area.right(); ++x)
-                    m_seenIndex[static_cast<std::ptrdiff_t>(y) * m_stride + x] = static_cast<std::uint8_t>(paletteIndex(row[x]));
+                    m_seenIndex[static_cast<std::ptrdiff_t>(y) * m_stride + x] =
+                        static_cast<std::uint8_t>(paletteIndex(row[x]));
             }
         };
         lay(oldPersistent, overlap);
@@ -397,8 +403,10 @@ void Canvas::takeSize(const QSize &size, bool keepDrawing, bool indexed)
                     const QRect tile = QRect(tx * KeptSide, ty * KeptSide, KeptSide, KeptSide) & overlap;
                     bool differs = false;
                     for (int y = tile.top(); y <= tile.bottom() && !differs; ++y)
-                        differs = std::memcmp(oldSeen.constScanLine(y) + tile.left() * 4, oldPersistent.constScanLine(y) + tile.left() * 4,
-                                              static_cast<std::size_t>(tile.width()) * 4) != 0;
+                        differs = std::memcmp(oldSeen.constScanLine(y) + tile.left() * 4,
+                                              oldPersistent.constScanLine(y) + tile.left() * 4,
+                                              static_cast<std::size_t>(tile.width()) * 4)
+                                  != 0;
                     if (differs) {
                         const int at = ty * kept.columns + tx;
                         if (kept.slot[static_cast<std::size_t>(at)] < 0)
@@ -509,7 +517,8 @@ void Canvas::copySeen(QImage &to, const QRect &rect, const QPoint &at) const
     const QRect r = rect & this->rect() & to.rect().translated(rect.topLeft() - at);
     for (int y = r.top(); y <= r.bottom(); ++y)
         rgbRow(y, r.left(), r.width(),
-               reinterpret_cast<std::uint32_t *>(to.scanLine(y - rect.top() + at.y())) + (r.left() - rect.left() + at.x()));
+               reinterpret_cast<std::uint32_t *>(to.scanLine(y - rect.top() + at.y()))
+                   + (r.left() - rect.left() + at.x()));
 }
 
-} // namespace platform
+}   // namespace platform

@@ -49,7 +49,8 @@ struct Canvas::KeptTiles {
     }
     std::size_t chunkWords() const
     {
-        return static_cast<std::size_t>(TilesPerChunk) * KeptSide * KeptSide * static_cast<std::size_t>(bytesPerPixel) / 4;
+        return static_cast<std::size_t>(TilesPerChunk) * KeptSide * KeptSide * static_cast<std::size_t>(bytesPerPixel)
+               / 4;
     }
     template <class Pixel>
     Pixel *pixels(std::int32_t at)
@@ -65,7 +66,8 @@ struct Canvas::KeptTiles {
     // A tile's pixels as bytes, at either depth.
     std::uint8_t *bytesOf(std::int32_t at)
     {
-        return bytesPerPixel == 1 ? pixels<std::uint8_t>(at) : reinterpret_cast<std::uint8_t *>(pixels<std::uint32_t>(at));
+        return bytesPerPixel == 1 ? pixels<std::uint8_t>(at)
+                                  : reinterpret_cast<std::uint8_t *>(pixels<std::uint32_t>(at));
     }
     std::int32_t slotOf(int tx, int ty) const
     {
@@ -73,8 +75,9 @@ struct Canvas::KeptTiles {
     }
     std::size_t bytes() const
     {
-        return chunks.size() * chunkWords() * 4 + slot.size() * sizeof(std::int32_t) + tiles.capacity() * sizeof(std::int32_t);
+        return chunks.size() * chunkWords() * 4 + slot.size() * sizeof(std::int32_t)
+               + tiles.capacity() * sizeof(std::int32_t);
     }
 };
 
-} // namespace platform
+}   // namespace platform

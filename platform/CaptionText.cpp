@@ -14,4 +14,4 @@ QString captionText(const QString &text, qsizetype maxLength)
     return text.left(keep) + QChar(0x2026);
 }
 
-} // namespace platform
+}   // namespace platform

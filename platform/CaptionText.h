@@ -14,4 +14,4 @@ constexpr qsizetype MaxCaptionText = 200;
 // never split).
 QString captionText(const QString &text, qsizetype maxLength = MaxCaptionText);
 
-} // namespace platform
+}   // namespace platform

@@ -45,7 +45,7 @@ SystemClock &systemClock()
 }
 
 Clock *installed = nullptr;
-} // namespace
+}   // namespace
 
 void setClock(Clock *c)
 {
@@ -59,8 +59,7 @@ Clock &clock()
 
 ManualClock::ManualClock(double startDateTime, std::int64_t startTick)
     : m_tick(startTick), m_startTick(startTick), m_startDateTime(startDateTime)
-{
-}
+{}
 
 std::int64_t ManualClock::tickCount()
 {
@@ -122,4 +121,4 @@ void waitUntilElapsed(double since, double days)
     }
 }
 
-} // namespace platform
+}   // namespace platform

@@ -24,9 +24,18 @@ public:
 void setClock(Clock *clock);
 Clock &clock();
 
-inline std::int64_t tickCount() { return clock().tickCount(); }
-inline double now() { return clock().now(); }
-inline void waitUntilTick(std::int64_t deadline) { clock().waitUntilTick(deadline); }
+inline std::int64_t tickCount()
+{
+    return clock().tickCount();
+}
+inline double now()
+{
+    return clock().now();
+}
+inline void waitUntilTick(std::int64_t deadline)
+{
+    clock().waitUntilTick(deadline);
+}
 
 // Waits in the event loop until `days` have passed since the date-time `since` (a splash that
 // stays until a few seconds have passed since the start).
@@ -44,7 +53,10 @@ public:
 
     void advance(std::int64_t milliseconds);
     void at(std::int64_t tick, std::function<void()> action);
-    void after(std::int64_t milliseconds, std::function<void()> action) { at(m_tick + milliseconds, std::move(action)); }
+    void after(std::int64_t milliseconds, std::function<void()> action)
+    {
+        at(m_tick + milliseconds, std::move(action));
+    }
     // Milliseconds that passed inside waitUntilTick since construction (how long the program
     // waited); a wait nested in another counts once.
     std::int64_t waitedMilliseconds() const { return m_waited; }
@@ -59,4 +71,4 @@ private:
     std::multimap<std::int64_t, std::function<void()>> m_actions;
 };
 
-} // namespace platform
+}   // namespace platform

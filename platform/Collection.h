@@ -42,7 +42,8 @@ public:
         if (!key.isEmpty()) {
             for (const auto &e : m_items)
                 if (e.key.compare(key, Qt::CaseInsensitive) == 0)
-                    raiseError(457, QStringLiteral("This key is already associated with an element of this collection"));
+                    raiseError(457,
+                               QStringLiteral("This key is already associated with an element of this collection"));
         }
         m_items.push_back({std::move(item), key});
         return *m_items.back().item;
@@ -59,7 +60,11 @@ public:
     struct Iterator {
         typename std::vector<Entry>::const_iterator it;
         T &operator*() const { return *it->item; }
-        Iterator &operator++() { ++it; return *this; }
+        Iterator &operator++()
+        {
+            ++it;
+            return *this;
+        }
         bool operator!=(const Iterator &o) const { return it != o.it; }
     };
     Iterator begin() const { return {m_items.begin()}; }
@@ -69,4 +74,4 @@ private:
     std::vector<Entry> m_items;
 };
 
-} // namespace platform
+}   // namespace platform

@@ -23,8 +23,14 @@ constexpr ColourValue fromQRgb(QRgb p)
 {
     return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
 }
-inline QColor toQColor(ColourValue c) { return QColor::fromRgb(toQRgb(c)); }
-inline ColourValue fromQColor(const QColor &c) { return fromQRgb(c.rgb()); }
+inline QColor toQColor(ColourValue c)
+{
+    return QColor::fromRgb(toQRgb(c));
+}
+inline ColourValue fromQColor(const QColor &c)
+{
+    return fromQRgb(c.rgb());
+}
 
 namespace colour {
 constexpr ColourValue Black = 0x000000;
@@ -33,6 +39,6 @@ constexpr ColourValue Red = 0x0000FF;
 constexpr ColourValue Green = 0x00FF00;
 constexpr ColourValue Blue = 0xFF0000;
 constexpr ColourValue Magenta = 0xFF00FF;
-} // namespace colour
+}   // namespace colour
 
-} // namespace platform
+}   // namespace platform

@@ -38,7 +38,7 @@ DayAndSecond splitRounded(double value)
     return {day, static_cast<int>(second)};
 }
 
-} // namespace
+}   // namespace
 
 double toDateTimeValue(const QDateTime &dateTime)
 {
@@ -86,4 +86,4 @@ QDate dateOf(double value)
     return epoch().addDays(splitRounded(value).day);
 }
 
-} // namespace platform
+}   // namespace platform

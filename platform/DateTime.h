@@ -21,4 +21,4 @@ int minuteOf(double value);         // 0 to 59
 int secondOf(double value);         // 0 to 59
 QDate dateOf(double value);
 
-} // namespace platform
+}   // namespace platform

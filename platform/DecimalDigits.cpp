@@ -35,12 +35,12 @@ template <typename T>
 DecimalDigits scientificDigits(T value, int significant)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, significant - 1);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significant - 1);
     return fromScientific(buffer, result.ptr);
 }
 
-} // namespace
+}   // namespace
 
 DecimalDigits decimalDigits(float value)
 {
@@ -59,8 +59,8 @@ DecimalDigits decimalDigits(long long value)
         return d;
     d.negative = value < 0;
     // The magnitude as unsigned, so the most negative value has one too.
-    unsigned long long magnitude = d.negative ? 0ull - static_cast<unsigned long long>(value)
-                                              : static_cast<unsigned long long>(value);
+    unsigned long long magnitude =
+        d.negative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
     d.digits.assign(buffer, result.ptr);
@@ -102,4 +102,4 @@ DecimalDigits roundedToDecimals(DecimalDigits number, int decimals)
     return number;
 }
 
-} // namespace platform
+}   // namespace platform

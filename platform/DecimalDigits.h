@@ -27,4 +27,4 @@ DecimalDigits decimalDigits(long long value);
 // Rounds to the given number of decimals (place 10^-decimals), halves away from zero.
 DecimalDigits roundedToDecimals(DecimalDigits number, int decimals);
 
-} // namespace platform
+}   // namespace platform

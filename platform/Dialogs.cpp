@@ -93,7 +93,7 @@ private:
     double m_totalAtOpening;
 };
 
-} // namespace
+}   // namespace
 
 MsgResult firstButton(MsgButtons buttons)
 {
@@ -176,4 +176,4 @@ void whenModalOpens(QObject *context, std::function<void()> action)
         openingWatchers().push_back(OpeningWatcher{context, std::move(action)});
 }
 
-} // namespace platform
+}   // namespace platform

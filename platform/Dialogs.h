@@ -36,9 +36,9 @@ struct InputRequest {
 
 struct SaveFileRequest {
     QString title;
-    QString folder;      // the folder the dialog opens in
-    QString fileName;    // proposed name
-    QString filter;      // Qt filter text, e.g. "Demonstrations (*.dem)"
+    QString folder;     // the folder the dialog opens in
+    QString fileName;   // proposed name
+    QString filter;     // Qt filter text, e.g. "Demonstrations (*.dem)"
     QString defaultSuffix;
 };
 
@@ -68,11 +68,10 @@ Responder &responder();
 void setProgramTitle(const QString &title);
 QString programTitle();
 
-MsgResult msgBox(const QString &text, MsgButtons buttons = MsgButtons::OK,
-                 MsgIcon icon = MsgIcon::None, const QString &title = QString());
+MsgResult msgBox(const QString &text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
+                 const QString &title = QString());
 // The typed text; empty when cancelled (as the desktop's input box does).
-QString inputBox(const QString &prompt, const QString &title = QString(),
-                 const QString &defaultText = QString());
+QString inputBox(const QString &prompt, const QString &title = QString(), const QString &defaultText = QString());
 std::optional<QString> saveFileDialog(const SaveFileRequest &request);
 void showModal(QWidget &window);
 
@@ -87,4 +86,4 @@ double modalTime();
 // now would never see its release.
 void whenModalOpens(QObject *context, std::function<void()> action);
 
-} // namespace platform
+}   // namespace platform

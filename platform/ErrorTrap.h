@@ -30,4 +30,4 @@ bool trapErrors(const char *place, Report &&report, F &&body)
     return false;
 }
 
-} // namespace platform
+}   // namespace platform

@@ -28,4 +28,4 @@ public:
 // The application object of programs and tests that show no windows.
 using GuiApplication = DeferringApplication<QGuiApplication>;
 
-} // namespace platform
+}   // namespace platform

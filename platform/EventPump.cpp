@@ -18,8 +18,7 @@ constexpr std::int64_t MinimumGapNanoseconds = 1'000'000;
 
 std::int64_t steadyNanoseconds()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -33,7 +32,7 @@ void handlePendingEvents(QEventLoop::ProcessEventsFlags flags)
     lastHandled = steadyNanoseconds();
     rethrowDeferredException();
 }
-} // namespace
+}   // namespace
 
 void yield()
 {
@@ -77,4 +76,4 @@ void waitForEvents(std::int64_t maxMilliseconds)
     handlePendingEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-} // namespace platform
+}   // namespace platform

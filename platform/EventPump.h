@@ -19,4 +19,4 @@ void yieldNow();
 // handles the events that arrived. Returns early after an event: callers loop to a deadline.
 void waitForEvents(std::int64_t maxMilliseconds);
 
-} // namespace platform
+}   // namespace platform

@@ -74,7 +74,10 @@ QString unescapeValue(const QString &value)
         case 't': out += QLatin1Char('\t'); break;
         case 'r': out += QLatin1Char('\r'); break;
         case '\\': out += QLatin1Char('\\'); break;
-        default: out += c; out += next; break;
+        default:
+            out += c;
+            out += next;
+            break;
         }
     }
     return out;
@@ -118,7 +121,7 @@ QString resolveProgram(const QString &program)
     return findProgram(program);
 }
 
-} // namespace
+}   // namespace
 
 QString mimeTypeOfFile(const QString &path)
 {
@@ -126,8 +129,7 @@ QString mimeTypeOfFile(const QString &path)
     if (!info.isFile())
         return {};
     // The absolute path keeps a name beginning with "-" from being read as an option.
-    const QString answer = askXdgMime({QStringLiteral("query"), QStringLiteral("filetype"),
-                                       info.absoluteFilePath()});
+    const QString answer = askXdgMime({QStringLiteral("query"), QStringLiteral("filetype"), info.absoluteFilePath()});
     return answer.section(QLatin1Char(';'), 0, 0).trimmed();
 }
 
@@ -153,8 +155,7 @@ QString findDesktopFile(const QString &desktopId)
             return direct.absoluteFilePath();
         // Files in subfolders have ids with "-" in place of "/".
         const QDir base(applications);
-        QDirIterator it(applications, {QStringLiteral("*.desktop")}, QDir::Files,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(applications, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
             QString id = base.relativeFilePath(file);
@@ -272,4 +273,4 @@ bool webBrowserAvailable()
            || !defaultProgramForMimeType(QStringLiteral("x-scheme-handler/https")).isEmpty();
 }
 
-} // namespace platform
+}   // namespace platform

@@ -50,4 +50,4 @@ QStringList defaultCommandForFile(const QString &path, const QString &target);
 // pages ("text/html") or for "https" addresses.
 bool webBrowserAvailable();
 
-} // namespace platform
+}   // namespace platform

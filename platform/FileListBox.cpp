@@ -14,4 +14,4 @@ void FileListBox::Refresh()
     }
 }
 
-} // namespace platform
+}   // namespace platform

@@ -19,4 +19,4 @@ struct FileListBox {
     QString List(int i) const { return (i >= 0 && i < names.size()) ? names[i] : QString(); }
 };
 
-} // namespace platform
+}   // namespace platform

@@ -9,8 +9,8 @@ namespace platform {
 
 bool isPlainFileName(const QString &name)
 {
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/')
-        && !name.contains(u'\\') && !name.contains(QChar(0));
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\')
+           && !name.contains(QChar(0));
 }
 
 QString joinPath(const QString &folder, const QString &name)
@@ -46,4 +46,4 @@ bool fileExists(const QString &folder, const QString &name)
     return findFile(folder, name).has_value();
 }
 
-} // namespace platform
+}   // namespace platform

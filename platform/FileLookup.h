@@ -23,4 +23,4 @@ bool fileExists(const QString &folder, const QString &name);
 // The folder and the name with one "/" between them (none added when the folder is empty).
 QString joinPath(const QString &folder, const QString &name);
 
-} // namespace platform
+}   // namespace platform

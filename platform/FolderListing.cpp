@@ -56,4 +56,4 @@ QStringList listFiles(const QString &folder, const QString &pattern)
     return names;
 }
 
-} // namespace platform
+}   // namespace platform

@@ -19,4 +19,4 @@ bool precedesByName(const QString &a, const QString &b);
 // Error 76 (Path not found) when the folder does not exist.
 QStringList listFiles(const QString &folder, const QString &pattern);
 
-} // namespace platform
+}   // namespace platform

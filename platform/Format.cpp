@@ -12,7 +12,7 @@ namespace {
 struct Pattern {
     int minimumWholeDigits = 0;   // from the first "0" left of the point
     bool point = false;
-    QString decimals;             // the "0" and "#" right of the point
+    QString decimals;   // the "0" and "#" right of the point
 };
 
 Pattern parsePattern(const QString &text)
@@ -76,7 +76,7 @@ QString formatFloating(T value, const QString &pattern)
     return layOut(decimalDigits(value), p);
 }
 
-} // namespace
+}   // namespace
 
 QString formatNumber(float value, const QString &pattern)
 {
@@ -93,4 +93,4 @@ QString formatWholeNumber(long long value, const QString &pattern)
     return layOut(decimalDigits(value), parsePattern(pattern));
 }
 
-} // namespace platform
+}   // namespace platform

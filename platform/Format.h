@@ -20,10 +20,9 @@ QString formatNumber(double value, const QString &pattern);
 QString formatWholeNumber(long long value, const QString &pattern);
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-QString formatNumber(T value, const QString &pattern)
+requires(!std::same_as<T, bool>) QString formatNumber(T value, const QString &pattern)
 {
     return formatWholeNumber(static_cast<long long>(value), pattern);
 }
 
-} // namespace platform
+}   // namespace platform

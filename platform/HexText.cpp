@@ -17,4 +17,4 @@ QString hexText(std::uint32_t value)
     return QString::number(value, 16).toUpper();
 }
 
-} // namespace platform
+}   // namespace platform

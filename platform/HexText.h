@@ -12,4 +12,4 @@ QString hexText(std::int16_t value);
 QString hexText(std::int32_t value);
 QString hexText(std::uint32_t value);   // colour values and other unsigned 32-bit values
 
-} // namespace platform
+}   // namespace platform

@@ -180,7 +180,7 @@ bool wholeNumber(const QString &text, double &value)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 double leadingNumber(const QString &text)
 {
@@ -214,4 +214,4 @@ double numberFromText(const QString &text)
     return value;
 }
 
-} // namespace platform
+}   // namespace platform

@@ -23,4 +23,4 @@ bool isNumeric(const QString &text);
 // rule of isNumeric, error 6 (Overflow) when its value is too large for a Double.
 double numberFromText(const QString &text);
 
-} // namespace platform
+}   // namespace platform

@@ -64,7 +64,7 @@ QString withSignPosition(const QString &text)
 
 const Style SignPositionStyle{QStringLiteral("."), false};
 
-} // namespace
+}   // namespace
 
 QString systemDecimalPoint()
 {
@@ -101,4 +101,4 @@ QString signPositionWholeNumberText(long long value)
     return withSignPosition(QString::number(value));
 }
 
-} // namespace platform
+}   // namespace platform

@@ -30,17 +30,15 @@ QString signPositionText(double value);
 QString signPositionWholeNumberText(long long value);
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-QString plainNumberText(T value)
+requires(!std::same_as<T, bool>) QString plainNumberText(T value)
 {
     return plainWholeNumberText(static_cast<long long>(value));
 }
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-QString signPositionText(T value)
+requires(!std::same_as<T, bool>) QString signPositionText(T value)
 {
     return signPositionWholeNumberText(static_cast<long long>(value));
 }
 
-} // namespace platform
+}   // namespace platform

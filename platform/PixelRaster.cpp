@@ -24,8 +24,7 @@ public:
     TargetSink(const Target &t, QRgb value, const QRgb *fill, RasterOp op)
         : m_bits(t.bits), m_stride(t.stride), m_originX(t.originX), m_originY(t.originY), m_value(value),
           m_fill(fill ? *fill : 0), m_op(op)
-    {
-    }
+    {}
     void row(int y, int xa, int xb, Part part) const
     {
         std::uint32_t *p = at(xa, y);
@@ -75,7 +74,7 @@ private:
     RasterOp m_op;
 };
 
-} // namespace
+}   // namespace
 
 QRect blockBounds(int x, int y, int width)
 {
@@ -86,8 +85,7 @@ QRect blockBounds(int x, int y, int width)
 QRect lineBounds(int x0, int y0, int x1, int y1, int width)
 {
     const std::int64_t half = width / 2;
-    return boundsOf(std::min(x0, x1) - half, std::min(y0, y1) - half,
-                    std::max<std::int64_t>(x0, x1) - half + width - 1,
+    return boundsOf(std::min(x0, x1) - half, std::min(y0, y1) - half, std::max<std::int64_t>(x0, x1) - half + width - 1,
                     std::max<std::int64_t>(y0, y1) - half + width - 1);
 }
 
@@ -102,16 +100,15 @@ void fillBlock(const Target &target, int x, int y, int width, QRgb value, Raster
     blockSpans(target.clip, x, y, width, TargetSink(target, value, nullptr, op));
 }
 
-void drawLine(const Target &target, int x0, int y0, int x1, int y1, int width, bool dotted,
-              QRgb value, RasterOp op)
+void drawLine(const Target &target, int x0, int y0, int x1, int y1, int width, bool dotted, QRgb value, RasterOp op)
 {
     lineSpans(target.clip, x0, y0, x1, y1, width, dotted, TargetSink(target, value, nullptr, op));
 }
 
-void drawCircle(const Target &target, int cx, int cy, int radius, int width, QRgb outline,
-                const QRgb *fill, RasterOp op)
+void drawCircle(const Target &target, int cx, int cy, int radius, int width, QRgb outline, const QRgb *fill,
+                RasterOp op)
 {
     circleSpans(target.clip, cx, cy, radius, width, fill != nullptr, TargetSink(target, outline, fill, op));
 }
 
-} // namespace platform::raster
+}   // namespace platform::raster

@@ -92,11 +92,10 @@ QRect lineBounds(int x0, int y0, int x1, int y1, int width);
 QRect circleBounds(int cx, int cy, int radius, int width);
 
 void fillBlock(const Target &target, int x, int y, int width, QRgb value, RasterOp op);
-void drawLine(const Target &target, int x0, int y0, int x1, int y1, int width, bool dotted,
-              QRgb value, RasterOp op);
+void drawLine(const Target &target, int x0, int y0, int x1, int y1, int width, bool dotted, QRgb value, RasterOp op);
 // fill: the colour of the inside, or none for an open circle.
-void drawCircle(const Target &target, int cx, int cy, int radius, int width, QRgb outline,
-                const QRgb *fill, RasterOp op);
+void drawCircle(const Target &target, int cx, int cy, int radius, int width, QRgb outline, const QRgb *fill,
+                RasterOp op);
 
 // ---- the figures as runs of pixels ----
 //
@@ -141,9 +140,9 @@ void clippedColumn(const QRect &clip, std::int64_t x, std::int64_t ya, std::int6
 // n0 +- floor((2 (m - m0) rise + span) / (2 span)).
 struct Path {
     std::int64_t m0, n0, m1, n1;
-    std::int64_t span;    // m1 - m0, >= 0
-    std::int64_t rise;    // |n1 - n0| <= span
-    bool down;            // n grows with m
+    std::int64_t span;   // m1 - m0, >= 0
+    std::int64_t rise;   // |n1 - n0| <= span
+    bool down;           // n grows with m
 };
 
 inline Path makePath(std::int64_t ma, std::int64_t na, std::int64_t mb, std::int64_t nb)
@@ -191,8 +190,8 @@ private:
 // Walks the union of the pen blocks along the path, one run across the minor axis per major
 // coordinate: run(m, from, to).
 template <typename Run>
-void walkLine(const Path &path, int width, bool dotted, std::int64_t startMajor,
-              std::int64_t clipFirst, std::int64_t clipLast, Run &&run)
+void walkLine(const Path &path, int width, bool dotted, std::int64_t startMajor, std::int64_t clipFirst,
+              std::int64_t clipLast, Run &&run)
 {
     const std::int64_t half = width / 2;
     const std::int64_t first = std::max(path.m0 - half, clipFirst);
@@ -229,7 +228,7 @@ inline std::int64_t discHalfWidth(std::int64_t r, std::int64_t dy)
     return s;
 }
 
-} // namespace detail
+}   // namespace detail
 
 template <class Sink>
 void blockSpans(const QRect &clip, int x, int y, int width, Sink &&sink)
@@ -247,12 +246,15 @@ void lineSpans(const QRect &clip, int x0, int y0, int x1, int y1, int width, boo
     const bool dots = dotted && width == 1;
     if (std::abs(static_cast<std::int64_t>(x1) - x0) >= std::abs(static_cast<std::int64_t>(y1) - y0)) {
         const detail::Path path = detail::makePath(x0, y0, x1, y1);
-        detail::walkLine(path, width, dots, x0, clip.left(), clip.right(),
-                         [&](std::int64_t x, std::int64_t ya, std::int64_t yb) { detail::clippedColumn(clip, x, ya, yb, sink); });
+        detail::walkLine(
+            path, width, dots, x0, clip.left(), clip.right(),
+            [&](std::int64_t x, std::int64_t ya, std::int64_t yb) { detail::clippedColumn(clip, x, ya, yb, sink); });
     } else {
         const detail::Path path = detail::makePath(y0, x0, y1, x1);
         detail::walkLine(path, width, dots, y0, clip.top(), clip.bottom(),
-                         [&](std::int64_t y, std::int64_t xa, std::int64_t xb) { detail::clippedRow(clip, y, xa, xb, Part::Outline, sink); });
+                         [&](std::int64_t y, std::int64_t xa, std::int64_t xb) {
+                             detail::clippedRow(clip, y, xa, xb, Part::Outline, sink);
+                         });
     }
 }
 
@@ -283,4 +285,4 @@ void circleSpans(const QRect &clip, int cx, int cy, int radius, int width, bool 
     }
 }
 
-} // namespace platform::raster
+}   // namespace platform::raster

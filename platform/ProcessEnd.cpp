@@ -17,7 +17,7 @@ std::exception_ptr &deferred()
     static std::exception_ptr e;
     return e;
 }
-} // namespace
+}   // namespace
 
 void setProcessEndHook(ProcessEndHook h)
 {
@@ -53,4 +53,4 @@ bool hasDeferredException()
     return static_cast<bool>(deferred());
 }
 
-} // namespace platform
+}   // namespace platform

@@ -28,4 +28,4 @@ void deferException(std::exception_ptr e);
 void rethrowDeferredException();
 bool hasDeferredException();
 
-} // namespace platform
+}   // namespace platform

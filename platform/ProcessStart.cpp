@@ -54,15 +54,14 @@ void writeError(int fd, int error)
     ::_exit(127);
 }
 
-} // namespace
+}   // namespace
 
 bool startDetachedAs(const QString &program, const QString &argv0, const QStringList &arguments)
 {
     return startDetachedAs(program, argv0, arguments, nullptr);
 }
 
-bool startDetachedAs(const QString &program, const QString &argv0, const QStringList &arguments,
-                     QString *reason)
+bool startDetachedAs(const QString &program, const QString &argv0, const QStringList &arguments, QString *reason)
 {
     return startDetachedWithEnvironment(program, argv0, arguments, {}, reason);
 }
@@ -155,4 +154,4 @@ bool startDetached(const QString &program, const QStringList &arguments)
     return startDetachedAs(program, program, arguments);
 }
 
-} // namespace platform
+}   // namespace platform

@@ -20,8 +20,7 @@ bool startDetachedAs(const QString &program, const QString &argv0, const QString
 
 // As startDetachedAs; on failure reason (when given) gets the system's words for why, such as
 // "Permission denied".
-bool startDetachedAs(const QString &program, const QString &argv0, const QStringList &arguments,
-                     QString *reason);
+bool startDetachedAs(const QString &program, const QString &argv0, const QStringList &arguments, QString *reason);
 
 // As startDetachedAs, with the settings "NAME=value" of environment in the program's environment
 // in place of any inherited ones of the same name.
@@ -31,4 +30,4 @@ bool startDetachedWithEnvironment(const QString &program, const QString &argv0, 
 // As startDetachedAs, with the program as given for argv[0].
 bool startDetached(const QString &program, const QStringList &arguments = {});
 
-} // namespace platform
+}   // namespace platform

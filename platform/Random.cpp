@@ -9,7 +9,7 @@ namespace {
 // A 24-bit linear congruential generator, as the classic run-time's.
 constexpr std::uint32_t Start = 0x50000;
 std::uint32_t g_state = Start;
-} // namespace
+}   // namespace
 
 float rnd()
 {
@@ -30,4 +30,4 @@ void randomize(double seed)
     g_state = ((mixed & 0xFFFFu) << 8 ^ (mixed >> 16)) & 0xFFFFFFu;
 }
 
-} // namespace platform
+}   // namespace platform

@@ -10,4 +10,4 @@ float rnd();
 void resetRandom();
 void randomize(double seed);
 
-} // namespace platform
+}   // namespace platform

@@ -31,15 +31,12 @@ QString standardErrorText(int number)
     }
 }
 
-RuntimeError::RuntimeError(int number)
-    : RuntimeError(number, standardErrorText(number))
-{
-}
+RuntimeError::RuntimeError(int number) : RuntimeError(number, standardErrorText(number))
+{}
 
 RuntimeError::RuntimeError(int number, const QString &description)
     : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
-{
-}
+{}
 
 void raiseError(int number)
 {
@@ -51,4 +48,4 @@ void raiseError(int number, const QString &description)
     throw RuntimeError(number, description);
 }
 
-} // namespace platform
+}   // namespace platform

@@ -31,7 +31,7 @@ constexpr int ObjectVariableNotSet = 91;
 constexpr int InvalidPropertyValue = 380;
 constexpr int CantFindDllEntryPoint = 453;
 constexpr int InvalidPicture = 481;
-} // namespace err
+}   // namespace err
 
 // The standard text of an error number ("Overflow", "Subscript out of range", ...);
 // "Application-defined or object-defined error" for numbers without one.
@@ -39,8 +39,8 @@ QString standardErrorText(int number);
 
 class RuntimeError : public std::runtime_error {
 public:
-    explicit RuntimeError(int number);                       // with the standard text
-    RuntimeError(int number, const QString &description);    // with a text of its own
+    explicit RuntimeError(int number);                      // with the standard text
+    RuntimeError(int number, const QString &description);   // with a text of its own
     int number() const noexcept { return m_number; }
     const QString &description() const noexcept { return m_description; }
 
@@ -52,4 +52,4 @@ private:
 [[noreturn]] void raiseError(int number);
 [[noreturn]] void raiseError(int number, const QString &description);
 
-} // namespace platform
+}   // namespace platform

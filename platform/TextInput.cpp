@@ -25,10 +25,9 @@ namespace {
 
 // Windows-1252 at 0x80..0x9F; the five unassigned bytes keep their Latin-1 meaning.
 constexpr std::array<char16_t, 32> Windows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 QString decodeWindows1252(const QByteArray &bytes)
@@ -142,7 +141,7 @@ struct Descriptor {
     ~Descriptor() { ::close(fd); }
 };
 
-} // namespace
+}   // namespace
 
 QByteArray readWholeFile(const QString &path, qint64 limit)
 {
@@ -169,9 +168,10 @@ QByteArray readWholeFile(const QString &path, qint64 limit)
     if (!S_ISREG(st.st_mode))
         raiseWithDetail(err::PathFileAccessError, QStringLiteral("not a regular file"));
     const auto tooLarge = [limit] {
-        const QString size = limit % (1 << 20) == 0 ? QStringLiteral("%1 MiB").arg(limit >> 20)
-                                                    : QStringLiteral("%1 bytes").arg(limit);
-        raiseWithDetail(err::PathFileAccessError, QStringLiteral("larger than %1, more than any such file holds").arg(size));
+        const QString size =
+            limit % (1 << 20) == 0 ? QStringLiteral("%1 MiB").arg(limit >> 20) : QStringLiteral("%1 bytes").arg(limit);
+        raiseWithDetail(err::PathFileAccessError,
+                        QStringLiteral("larger than %1, more than any such file holds").arg(size));
     };
     if (st.st_size > limit)
         tooLarge();
@@ -379,8 +379,7 @@ double TextInput::readNumber()
         field = readQuoted().trimmed();
     } else {
         const qsizetype start = m_pos;
-        while (m_pos < m_text.size() && !isBlank(m_text[m_pos]) && m_text[m_pos] != u','
-               && !isLineEnd(m_text[m_pos]))
+        while (m_pos < m_text.size() && !isBlank(m_text[m_pos]) && m_text[m_pos] != u',' && !isLineEnd(m_text[m_pos]))
             ++m_pos;
         field = m_text.mid(start, m_pos - start);
     }
@@ -402,4 +401,4 @@ double TextInput::readNumber()
     return *value;
 }
 
-} // namespace platform
+}   // namespace platform

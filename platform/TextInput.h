@@ -13,8 +13,8 @@ class RuntimeError;
 
 // What the readers take in at most: far more than any real file of the kind can hold, so a
 // link to an endless device or a damaged file is refused instead of read without end.
-constexpr qint64 TextFileLimit = 8 << 20;      // scenarios, blips.txt, discussions, demonstrations
-constexpr qint64 PictureFileLimit = 64 << 20;  // chart pictures
+constexpr qint64 TextFileLimit = 8 << 20;       // scenarios, blips.txt, discussions, demonstrations
+constexpr qint64 PictureFileLimit = 64 << 20;   // chart pictures
 
 // The bytes of the regular file at path (a link to one counts), at most limit of them. It is
 // opened without waiting, so a FIFO or a device named like a data file never blocks the
@@ -93,4 +93,4 @@ private:
 // Decodes the bytes of a text file as TextInput does.
 QString decodeText(const QByteArray &bytes);
 
-} // namespace platform
+}   // namespace platform

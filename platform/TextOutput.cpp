@@ -54,7 +54,7 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-} // namespace
+}   // namespace
 
 TextOutput::TextOutput(const QString &path)
 {
@@ -71,7 +71,7 @@ TextOutput::TextOutput(const QString &path)
         raiseError(err::PathFileAccessError);
     if (regularFile && ::access(m_path.constData(), W_OK) != 0)
         raiseError(errno == EACCES || errno == EPERM || errno == EROFS ? err::PermissionDenied
-                                                                      : err::PathFileAccessError);
+                                                                       : err::PathFileAccessError);
 
     // Hidden and with a suffix, so that no listing of the programs' files by pattern shows it.
     QByteArray name = QFile::encodeName(info.dir().filePath(QLatin1Char('.') + info.fileName())) + ".XXXXXX";
@@ -93,13 +93,9 @@ TextOutput::~TextOutput()
 }
 
 TextOutput::TextOutput(TextOutput &&other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)),
-      m_temporaryPath(std::move(other.m_temporaryPath)),
-      m_path(std::move(other.m_path)),
-      m_pending(std::move(other.m_pending)),
-      m_failure(other.m_failure)
-{
-}
+    : m_fd(std::exchange(other.m_fd, -1)), m_temporaryPath(std::move(other.m_temporaryPath)),
+      m_path(std::move(other.m_path)), m_pending(std::move(other.m_pending)), m_failure(other.m_failure)
+{}
 
 TextOutput &TextOutput::operator=(TextOutput &&other) noexcept
 {
@@ -216,4 +212,4 @@ void deleteFile(const QString &path)
         raiseError(err::PathFileAccessError);
 }
 
-} // namespace platform
+}   // namespace platform

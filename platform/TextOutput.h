@@ -52,10 +52,10 @@ private:
     // Closes and removes the temporary file.
     void dropTemporary();
 
-    int m_fd = -1;               // the temporary file, -1 when not open
-    QByteArray m_temporaryPath;  // its name, encoded for the file system
-    QByteArray m_path;           // the file it replaces
-    QByteArray m_pending;        // written text not yet in the file
+    int m_fd = -1;                // the temporary file, -1 when not open
+    QByteArray m_temporaryPath;   // its name, encoded for the file system
+    QByteArray m_path;            // the file it replaces
+    QByteArray m_pending;         // written text not yet in the file
     int m_failure = 0;
 };
 
@@ -66,4 +66,4 @@ void writeTextFile(const QString &path, const QStringList &lines);
 // missing), 75 Path/File access error (a folder, or the file could not be deleted).
 void deleteFile(const QString &path);
 
-} // namespace platform
+}   // namespace platform

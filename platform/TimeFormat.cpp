@@ -3,7 +3,6 @@
 #include "platform/DateTime.h"
 #include "platform/RuntimeError.h"
 
-
 namespace platform {
 
 namespace {
@@ -13,7 +12,7 @@ QString twoDigits(int n)
     return QString::number(n).rightJustified(2, u'0');
 }
 
-} // namespace
+}   // namespace
 
 QString formatTimeOfDay(double value)
 {
@@ -40,8 +39,8 @@ QChar systemDateSeparator()
 QString formatDate(double value, QChar separator)
 {
     const QDate d = dateOf(value);
-    return twoDigits(d.month()) + separator + twoDigits(d.day()) + separator +
-           QString::number(d.year()).rightJustified(4, u'0');
+    return twoDigits(d.month()) + separator + twoDigits(d.day()) + separator
+           + QString::number(d.year()).rightJustified(4, u'0');
 }
 
 double timeFromText(const QString &text)
@@ -69,4 +68,4 @@ double timeFromText(const QString &text)
     return (values[0] * 3600 + values[1] * 60 + values[2]) / SecondsPerDay;
 }
 
-} // namespace platform
+}   // namespace platform

@@ -25,4 +25,4 @@ QString formatDate(double value, QChar separator = systemDateSeparator());
 // (Type mismatch), so "24:00:00" and "12::00" are refused.
 double timeFromText(const QString &text);
 
-} // namespace platform
+}   // namespace platform

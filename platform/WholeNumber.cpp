@@ -18,7 +18,7 @@ T checkedWhole(double whole)
     return static_cast<T>(whole);
 }
 
-} // namespace
+}   // namespace
 
 double roundHalfEven(double value)
 {
@@ -48,4 +48,4 @@ std::int32_t floorToInt32(double value)
     return checkedWhole<std::int32_t>(std::floor(value));
 }
 
-} // namespace platform
+}   // namespace platform

@@ -18,4 +18,4 @@ std::int32_t toInt32(double value);
 std::int16_t floorToInt16(double value);
 std::int32_t floorToInt32(double value);
 
-} // namespace platform
+}   // namespace platform

@@ -71,8 +71,8 @@ void LoadDemoList()
                     platform::TextInput in(list.fleScenarios.Path + name);
                     title = in.readLine();
                 } catch (const RuntimeError &e) {
-                    platform::raiseError(e.number(), e.description() + QStringLiteral(": the demo file \"")
-                                                         + name + QStringLiteral("\""));
+                    platform::raiseError(e.number(), e.description() + QStringLiteral(": the demo file \"") + name
+                                                         + QStringLiteral("\""));
                 }
                 list.lstScenarios->addItem(DemoListItem(title, name));
             }
@@ -81,4 +81,4 @@ void LoadDemoList()
         });
 }
 
-} // namespace modRadar
+}   // namespace modRadar

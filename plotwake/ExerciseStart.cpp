@@ -65,7 +65,7 @@ void startFromTables(StartRange range)
     ShowVesselData();
 }
 
-} // namespace
+}   // namespace
 
 void StartExercise(const NewExercise &exercise)
 {
@@ -105,4 +105,4 @@ void RepeatExercise()
     mdi.setSimEnabled(frmRadar::instance().lblPaused->isHidden());
 }
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -15,4 +15,4 @@ void OpenHelp(const QString &file, const QString &topic)
     helmkit::guarded::KvHtmlHelp(HelpLocation(QFileInfo(DocsFilePath(file)).fileName(), topic));
 }
 
-} // namespace modRadar
+}   // namespace modRadar

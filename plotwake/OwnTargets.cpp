@@ -40,4 +40,4 @@ std::int16_t LoadOwnTargets()
     return 0;
 }
 
-} // namespace modRadar
+}   // namespace modRadar

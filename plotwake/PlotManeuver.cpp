@@ -39,9 +39,9 @@ int vesselOf(const frmManeuver &w)
 void showStepsUnderWay(frmManeuver &w)
 {
     const int i = vesselOf(w);
-    const ManeuverUnderWay orders =
-        i >= 0 && static_cast<std::size_t>(i) < ManeuverActive.size() ? ManeuverActive[static_cast<std::size_t>(i)]
-                                                                      : ManeuverUnderWay{};
+    const ManeuverUnderWay orders = i >= 0 && static_cast<std::size_t>(i) < ManeuverActive.size()
+                                        ? ManeuverActive[static_cast<std::size_t>(i)]
+                                        : ManeuverUnderWay{};
     const VesselMotion m = i >= 0 ? VesselMotions[static_cast<std::size_t>(i)] : VesselMotion{};
     const bool speeding = orders.speed && m.ActualSpeed != m.IntendedSpeed;
     if (speeding)
@@ -158,7 +158,7 @@ public:
     }
 };
 
-} // namespace
+}   // namespace
 
 int ManeuverWindowVessel()
 {
@@ -171,4 +171,4 @@ void installPlotManeuver()
     frmManeuver::setProgram(&handlers);
 }
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -13,4 +13,4 @@ void installPlotManeuver();
 // Its readouts and entry boxes belong to that vessel alone.
 int ManeuverWindowVessel();
 
-} // namespace modRadar
+}   // namespace modRadar

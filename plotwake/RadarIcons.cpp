@@ -12,7 +12,10 @@ namespace {
 
 constexpr int Size = 24;
 
-QColor ink(bool enabled) { return enabled ? QColor(0, 110, 0) : QColor(150, 150, 150); }
+QColor ink(bool enabled)
+{
+    return enabled ? QColor(0, 110, 0) : QColor(150, 150, 150);
+}
 
 QPixmap canvas()
 {
@@ -79,12 +82,24 @@ QIcon ring(bool outward, bool enabled)
     return QIcon(p);
 }
 
-} // namespace
+}   // namespace
 
-QIcon eblClockwise(bool enabled) { return turning(true, enabled); }
-QIcon eblAnticlockwise(bool enabled) { return turning(false, enabled); }
-QIcon vrmOut(bool enabled) { return ring(true, enabled); }
-QIcon vrmIn(bool enabled) { return ring(false, enabled); }
+QIcon eblClockwise(bool enabled)
+{
+    return turning(true, enabled);
+}
+QIcon eblAnticlockwise(bool enabled)
+{
+    return turning(false, enabled);
+}
+QIcon vrmOut(bool enabled)
+{
+    return ring(true, enabled);
+}
+QIcon vrmIn(bool enabled)
+{
+    return ring(false, enabled);
+}
 
 QPixmap seaState(int state)
 {
@@ -93,7 +108,9 @@ QPixmap seaState(int state)
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, h);
-    const QColor skyTop = state == 0 ? QColor(150, 200, 240) : state == 1 ? QColor(160, 175, 190) : QColor(95, 110, 125);
+    const QColor skyTop = state == 0   ? QColor(150, 200, 240)
+                          : state == 1 ? QColor(160, 175, 190)
+                                       : QColor(95, 110, 125);
     sky.setColorAt(0, skyTop);
     sky.setColorAt(1, skyTop.lighter(120));
     g.fillRect(p.rect(), sky);
@@ -122,4 +139,4 @@ QPixmap seaState(int state)
     return p;
 }
 
-} // namespace radaricons
+}   // namespace radaricons

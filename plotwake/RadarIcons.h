@@ -16,4 +16,4 @@ QIcon vrmIn(bool enabled);
 // The sea under a sky: 0 calm, 1 moderate, 2 heavy.
 QPixmap seaState(int state);
 
-} // namespace radaricons
+}   // namespace radaricons

@@ -23,7 +23,7 @@ RadarScope radarScope()
     return ScopeOfGlobals(w.picRadarCRT->canvas(), w, collisionMessageOpen);
 }
 
-} // namespace
+}   // namespace
 
 void DrawRadarScreen(const VesselPosition &ownPosition, PlotMarks marks)
 {
@@ -61,4 +61,4 @@ void ShowVesselLabels(bool show)
     ShowVesselLabels(frmRadar::instance(), VesselCount, OwnVesselIndex, show);
 }
 
-} // namespace modRadar
+}   // namespace modRadar

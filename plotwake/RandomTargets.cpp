@@ -20,7 +20,7 @@ double secondsSinceMidnight()
     return static_cast<float>((t - std::floor(t)) * 86400.0);
 }
 
-} // namespace
+}   // namespace
 
 void SetupRandomTargets(std::int16_t level)
 {
@@ -33,4 +33,4 @@ void SetupRandomTargets(std::int16_t level)
     StartExercise(exercise);
 }
 
-} // namespace modRadar
+}   // namespace modRadar

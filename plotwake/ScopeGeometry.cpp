@@ -21,14 +21,17 @@ namespace modRadar {
 
 namespace {
 
-frmRadar &radar() { return frmRadar::instance(); }
+frmRadar &radar()
+{
+    return frmRadar::instance();
+}
 
 QString rangeText(float value)
 {
     return platform::signPositionText(value);
 }
 
-} // namespace
+}   // namespace
 
 VesselPosition OwnPosition()
 {
@@ -67,7 +70,7 @@ void stepRange(int step)
     showRangeReadouts();
 }
 
-} // namespace
+}   // namespace
 
 void RangeDown()
 {
@@ -166,4 +169,4 @@ void UpdateVesselMenus()
     }
 }
 
-} // namespace modRadar
+}   // namespace modRadar

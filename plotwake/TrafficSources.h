@@ -15,4 +15,4 @@ std::int16_t LoadOwnTargets();
 // seeded by the clock, with the simulation timer started.
 void SetupRandomTargets(std::int16_t level);
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -25,7 +25,8 @@ void DrawTrueViewGrid()
 {
     frmTrueView &tv = frmTrueView::instance();
     const float spacing = DrawTrueViewGrid(tv.picTrueCRT->canvas(), TrueViewRange);
-    tv.setWindowTitle(QStringLiteral("True View   Grid=") + platform::signPositionText(spacing) + QStringLiteral(" nm."));
+    tv.setWindowTitle(QStringLiteral("True View   Grid=") + platform::signPositionText(spacing)
+                      + QStringLiteral(" nm."));
 }
 
 void ClearTrueViewTracks()
@@ -65,4 +66,4 @@ void ShowTrueView()
     mdi.setSimEnabled(running);
 }
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -28,7 +28,7 @@ ManeuverUnderWay *ordersOf(std::int16_t vessel)
     return &ManeuverActive[static_cast<std::size_t>(vessel)];
 }
 
-} // namespace
+}   // namespace
 
 void ChangeVesselSpeed(std::int16_t vessel)
 {
@@ -64,7 +64,8 @@ void TurnVessel(std::int16_t vessel)
         return;
     }
     const std::int16_t direction = ShortestTurnDirection(platform::toInt16(motion.ActualCourse), motion.IntendedCourse);
-    const std::int16_t step = platform::toInt16(static_cast<double>(TimeFactor) * motion::TurnRateOf(motion.VesselType));
+    const std::int16_t step =
+        platform::toInt16(static_cast<double>(TimeFactor) * motion::TurnRateOf(motion.VesselType));
     const motion::TurnStepResult r = motion::TurnStep(motion, direction, step);
     if (r.arrived) {
         // The ordered course as it was ordered, not brought into 0..359 by the step.
@@ -110,8 +111,7 @@ void ShowVesselData()
     const VesselMotion &own = VesselMotions[static_cast<std::size_t>(OwnVesselIndex)];
     frmRadar::instance().lblVesselData->setText(
         QStringLiteral("Speed = ") + platform::formatNumber(own.ActualSpeed, QStringLiteral("##.0"))
-        + QStringLiteral(" kt\r\nCourse = ") + modShoalmarkCommon::AngleText(own.ActualCourse)
-        + QStringLiteral(" T"));
+        + QStringLiteral(" kt\r\nCourse = ") + modShoalmarkCommon::AngleText(own.ActualCourse) + QStringLiteral(" T"));
 }
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -72,7 +72,7 @@ QLabel *colon(QWidget *parent)
     return new QLabel(QStringLiteral(":"), parent);
 }
 
-} // namespace
+}   // namespace
 
 frmCPAComputer::frmCPAComputer()
 {
@@ -110,7 +110,8 @@ frmCPAComputer::frmCPAComputer()
         sightings->addWidget(txtBearing[i], row, 2);
         sightings->addWidget(txtRange[i], row, 3);
         cmdCopyEBLVRM.set(i, new QPushButton(QStringLiteral("Copy EBL/VRM"), this));
-        cmdCopyEBLVRM[i]->setToolTip(QStringLiteral("The clock, the EBL's bearing and the VRM's range into this sighting"));
+        cmdCopyEBLVRM[i]->setToolTip(
+            QStringLiteral("The clock, the EBL's bearing and the VRM's range into this sighting"));
         sightings->addWidget(cmdCopyEBLVRM[i], row, 4);
     }
     outer->addLayout(sightings);
@@ -121,9 +122,16 @@ frmCPAComputer::frmCPAComputer()
 
     auto *data = new QGroupBox(QStringLiteral("CPA DATA"), this);
     auto *grid = new QGridLayout(data);
-    const struct { const char *caption; QLabel **value; } results[] = {
-        {"DRM", &lblDRM},         {"SRM", &lblSRM},         {"CPA", &lblCPA},
-        {"Bearing", &lblBCPA},    {"TCPA", &lblTCPA},       {"Target Course", &lblCourse},
+    const struct {
+        const char *caption;
+        QLabel **value;
+    } results[] = {
+        {"DRM", &lblDRM},
+        {"SRM", &lblSRM},
+        {"CPA", &lblCPA},
+        {"Bearing", &lblBCPA},
+        {"TCPA", &lblTCPA},
+        {"Target Course", &lblCourse},
         {"Target Speed", &lblSpeed},
     };
     int column = 0;
@@ -217,7 +225,8 @@ void frmCPAComputer::cmdCopyEBLVRM_Click(int index)
     txtMinute[index]->setText(t.mid(3, 2));
     txtSecond[index]->setText(t.right(2));
     // The box wants a true bearing; a heads-up picture's EBL is relative to the own heading.
-    const float ownCourse = VesselCount > 0 ? VesselMotions[static_cast<std::size_t>(OwnVesselIndex)].ActualCourse : 0.0f;
+    const float ownCourse =
+        VesselCount > 0 ? VesselMotions[static_cast<std::size_t>(OwnVesselIndex)].ActualCourse : 0.0f;
     const float bearing = TrueBearingOfScreenBearing(EBLBearing, NorthUp, ownCourse);
     txtRange[index]->setText(platform::plainNumberText(VRMRange, QStringLiteral(".")));
     txtBearing[index]->setText(platform::plainNumberText(bearing, QStringLiteral(".")));
@@ -329,8 +338,7 @@ void frmCPAComputer::ComputeCPA()
             if (VesselCount < 1 || static_cast<std::size_t>(OwnVesselIndex) >= VesselMotions.size())
                 platform::raiseError(platform::err::InvalidProcedureCall, QStringLiteral("There is no own ship."));
             const VesselMotion &own = VesselMotions[static_cast<std::size_t>(OwnVesselIndex)];
-            const CPATexts t =
-                CPAResultTexts(modRadar::ComputeCPA(Entries(), own.ActualCourse, own.ActualSpeed));
+            const CPATexts t = CPAResultTexts(modRadar::ComputeCPA(Entries(), own.ActualCourse, own.ActualSpeed));
             lblCourse->setText(t.TargetCourse);
             lblSpeed->setText(t.TargetSpeed);
             lblCPA->setText(t.CPA);

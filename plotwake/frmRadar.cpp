@@ -36,7 +36,7 @@ SurfaceLine *scopeLine(DrawingSurface *scope)
     return l;
 }
 
-} // namespace
+}   // namespace
 
 frmRadar::frmRadar()
 {
@@ -159,10 +159,14 @@ void frmRadar::buildControls()
                             QStringLiteral("Show or hide the true-motion view"));
 
     auto *fraEBLVRM = newFrame(column, QStringLiteral("EBL / VRM"), 100, 1750, 4900, 1600);
-    cmdEBL = newButton(fraEBLVRM, QStringLiteral("EBL"), 100, 300, 900, 420, QStringLiteral("Electronic bearing line on/off"));
-    cmdEBLCtrClock = newButton(fraEBLVRM, QString(), 1100, 300, 600, 420, QStringLiteral("Hold to turn the EBL anticlockwise"));
-    cmdEBLClock = newButton(fraEBLVRM, QString(), 1800, 300, 600, 420, QStringLiteral("Hold to turn the EBL clockwise"));
-    cmdVRM = newButton(fraEBLVRM, QStringLiteral("VRM"), 100, 820, 900, 420, QStringLiteral("Variable range marker on/off"));
+    cmdEBL = newButton(fraEBLVRM, QStringLiteral("EBL"), 100, 300, 900, 420,
+                       QStringLiteral("Electronic bearing line on/off"));
+    cmdEBLCtrClock =
+        newButton(fraEBLVRM, QString(), 1100, 300, 600, 420, QStringLiteral("Hold to turn the EBL anticlockwise"));
+    cmdEBLClock =
+        newButton(fraEBLVRM, QString(), 1800, 300, 600, 420, QStringLiteral("Hold to turn the EBL clockwise"));
+    cmdVRM =
+        newButton(fraEBLVRM, QStringLiteral("VRM"), 100, 820, 900, 420, QStringLiteral("Variable range marker on/off"));
     cmdVRMIn = newButton(fraEBLVRM, QString(), 1100, 820, 600, 420, QStringLiteral("Hold to shrink the VRM"));
     cmdVRMOut = newButton(fraEBLVRM, QString(), 1800, 820, 600, 420, QStringLiteral("Hold to grow the VRM"));
     imgEBLClock = radaricons::eblClockwise(true);
@@ -191,7 +195,8 @@ void frmRadar::buildControls()
     cmdRangeDown = newButton(column, QStringLiteral("Range -"), 150, 3500, 1100, 420);
     cmdRangeUp = newButton(column, QStringLiteral("Range +"), 1350, 3500, 1100, 420);
     cmdRR = newButton(column, QStringLiteral("Rings"), 2550, 3500, 1100, 420, QStringLiteral("Range rings on/off"));
-    cmdSHL = newButton(column, QStringLiteral("SHL"), 3750, 3500, 1100, 420, QStringLiteral("Ship's heading line on/off"));
+    cmdSHL =
+        newButton(column, QStringLiteral("SHL"), 3750, 3500, 1100, 420, QStringLiteral("Ship's heading line on/off"));
     cmdHeading = newButton(column, QStringLiteral("Bearings"), 150, 4000, 1100, 420,
                            QStringLiteral("Bearings relative or true"));
     cmdNav = newButton(column, QStringLiteral("Nav data"), 1350, 4000, 1100, 420,
@@ -269,11 +274,11 @@ void frmRadar::Form_Load()
 
     // The topics of the program's F1 help.
     const std::pair<QWidget *, int> topics[] = {
-        {cmdEBL, 32048},        {cmdVRM, 32049},        {cmdSHL, 32050},        {cmdPlot, 32051},
-        {cmdFreq, 32051},       {cmdNav, 32052},        {cmdHeading, 32053},    {cmdRR, 32054},
-        {cmdRangeUp, 32054},    {cmdRangeDown, 32054},  {optCursorMode, 32057}, {optKeysMode, 32057},
-        {cmdTrueView, 32058},   {cboTimeFactor, 32060}, {optManeuver, 32061},   {optCPA, 32062},
-        {optJumpTo, 32063},     {cmdRepeat, 32071},     {cmdPause, 32072},      {cboSetTraffic, 32200},
+        {cmdEBL, 32048},      {cmdVRM, 32049},        {cmdSHL, 32050},        {cmdPlot, 32051},
+        {cmdFreq, 32051},     {cmdNav, 32052},        {cmdHeading, 32053},    {cmdRR, 32054},
+        {cmdRangeUp, 32054},  {cmdRangeDown, 32054},  {optCursorMode, 32057}, {optKeysMode, 32057},
+        {cmdTrueView, 32058}, {cboTimeFactor, 32060}, {optManeuver, 32061},   {optCPA, 32062},
+        {optJumpTo, 32063},   {cmdRepeat, 32071},     {cmdPause, 32072},      {cboSetTraffic, 32200},
     };
     for (const auto &[control, topic] : topics)
         control->setProperty("HelpContextID", topic);
@@ -368,17 +373,10 @@ void frmRadar::cboSetTraffic_Click()
     if (!cboSetTraffic->isEnabled())
         return;
     switch (cboSetTraffic->currentIndex()) {
-    case 0:
-        platform::showModal(frmScenarioList::instance());
-        break;
-    case 1:
-        platform::showModal(frmSetTargets::instance());
-        break;
-    case 2:
-        platform::showModal(frmRandom::instance());
-        break;
-    default:
-        break;
+    case 0: platform::showModal(frmScenarioList::instance()); break;
+    case 1: platform::showModal(frmSetTargets::instance()); break;
+    case 2: platform::showModal(frmRandom::instance()); break;
+    default: break;
     }
 }
 

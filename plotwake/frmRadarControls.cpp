@@ -21,7 +21,7 @@ constexpr std::int16_t HoldNothing = 0;
 constexpr std::int16_t HoldVRM = 2;
 constexpr std::int16_t HoldEBL = 3;
 
-} // namespace
+}   // namespace
 
 void frmRadar::connectControls()
 {
@@ -47,10 +47,14 @@ void frmRadar::connectControls()
     connect(picRadarCRT, &platform::DrawingSurface::mousePressed, this,
             [this](int button, int shift, double x, double y) { picRadarCRT_MouseDown(button, shift, x, y); });
 
-    connectHold(cmdEBLClock, [this] { cmdEBLClock_MouseDown(); }, [this] { cmdEBLClock_MouseUp(); });
-    connectHold(cmdEBLCtrClock, [this] { cmdEBLCtrClock_MouseDown(); }, [this] { cmdEBLCtrClock_MouseUp(); });
-    connectHold(cmdVRMIn, [this] { cmdVRMIn_MouseDown(); }, [this] { cmdVRMIn_MouseUp(); });
-    connectHold(cmdVRMOut, [this] { cmdVRMOut_MouseDown(); }, [this] { cmdVRMOut_MouseUp(); });
+    connectHold(
+        cmdEBLClock, [this] { cmdEBLClock_MouseDown(); }, [this] { cmdEBLClock_MouseUp(); });
+    connectHold(
+        cmdEBLCtrClock, [this] { cmdEBLCtrClock_MouseDown(); }, [this] { cmdEBLCtrClock_MouseUp(); });
+    connectHold(
+        cmdVRMIn, [this] { cmdVRMIn_MouseDown(); }, [this] { cmdVRMIn_MouseUp(); });
+    connectHold(
+        cmdVRMOut, [this] { cmdVRMOut_MouseDown(); }, [this] { cmdVRMOut_MouseUp(); });
 
     tmrUtility.setInterval(100);
     tmrUtility.setTimerType(Qt::PreciseTimer);
@@ -320,7 +324,6 @@ void frmRadar::tmrUtility_Timer()
             m_utilityMessageOpen = false;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -27,7 +27,10 @@ using namespace modRadar;
 
 namespace {
 
-frmRadar &radar() { return frmRadar::instance(); }
+frmRadar &radar()
+{
+    return frmRadar::instance();
+}
 
 // F1 pressed in any window of the program opens its help file.
 class HelpKey : public QObject {
@@ -59,7 +62,7 @@ constexpr platform::ColourValue SeaColours[] = {
     platform::rgbValue(111, 129, 142),
 };
 
-} // namespace
+}   // namespace
 
 frmRadarMDI::~frmRadarMDI()
 {
@@ -105,8 +108,8 @@ void frmRadarMDI::buildMenus()
     mnuPause = checkable(mnuSimulator, QStringLiteral("&Pause"), &frmRadarMDI::mnuPause_Click, false);
     mnuTimeFactor = mnuSimulator->addMenu(QStringLiteral("&Time Factor"));
     group(mnuTimeFactor, mnuT,
-          {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("x5"), QStringLiteral("x10"), QStringLiteral("x30"),
-           QStringLiteral("x60"), QStringLiteral("x120")},
+          {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("x5"), QStringLiteral("x10"),
+           QStringLiteral("x30"), QStringLiteral("x60"), QStringLiteral("x120")},
           &frmRadarMDI::mnuT_Click, true, -1);
     mnuSimulator->addSeparator();
     mnuManeuver = mnuSimulator->addMenu(QStringLiteral("&Maneuver"));
@@ -147,9 +150,10 @@ void frmRadarMDI::buildMenus()
     mnuPlot = mnuRadar->addMenu(QStringLiteral("&Plot"));
     mnuPlotOnOff = checkable(mnuPlot, QStringLiteral("&On/Off"), &frmRadarMDI::mnuPlotOnOff_Click, false);
     mnuPlot->addSeparator();
-    group(mnuPlot, mnuPlotFrequency,
-          {QStringLiteral("&Continuous"), QStringLiteral("&3 min"), QStringLiteral("&6 min"), QStringLiteral("&12 min")},
-          &frmRadarMDI::mnuPlotFrequency_Click, true, 0);
+    group(
+        mnuPlot, mnuPlotFrequency,
+        {QStringLiteral("&Continuous"), QStringLiteral("&3 min"), QStringLiteral("&6 min"), QStringLiteral("&12 min")},
+        &frmRadarMDI::mnuPlotFrequency_Click, true, 0);
 
     mnuTargets = bar->addMenu(QStringLiteral("&Targets"));
     mnuDemos = item(mnuTargets, QStringLiteral("&Demonstration targets..."), &frmRadarMDI::mnuDemos_Click);
@@ -306,7 +310,7 @@ void redrawForNewPresentation(PlotMarks marks)
         UpdateEBL();
 }
 
-} // namespace
+}   // namespace
 
 void frmRadarMDI::mnuHeadsUp_Click()
 {

@@ -9,34 +9,20 @@ using modRadar::ScopeLine;
 platform::SurfaceLabel *frmRadar::overlayLabel(ScopeLabel label) const
 {
     switch (label) {
-    case ScopeLabel::Mode:
-        return lblMode;
-    case ScopeLabel::CRTRange:
-        return lblCRTRange;
-    case ScopeLabel::RR:
-        return lblRR;
-    case ScopeLabel::CRTEBL:
-        return lblCRTEBL;
-    case ScopeLabel::CRTVRM:
-        return lblCRTVRM;
-    case ScopeLabel::Range:
-        return lblRange;
-    case ScopeLabel::Bearing:
-        return lblBearing;
-    case ScopeLabel::Plot:
-        return lblPlot;
-    case ScopeLabel::PlotTime:
-        return lblPlotTime;
-    case ScopeLabel::VesselData:
-        return lblVesselData;
-    case ScopeLabel::Figure000:
-        return lbl000;
-    case ScopeLabel::Figure090:
-        return lbl090;
-    case ScopeLabel::Figure180:
-        return lbl180;
-    case ScopeLabel::Figure270:
-        return lbl270;
+    case ScopeLabel::Mode: return lblMode;
+    case ScopeLabel::CRTRange: return lblCRTRange;
+    case ScopeLabel::RR: return lblRR;
+    case ScopeLabel::CRTEBL: return lblCRTEBL;
+    case ScopeLabel::CRTVRM: return lblCRTVRM;
+    case ScopeLabel::Range: return lblRange;
+    case ScopeLabel::Bearing: return lblBearing;
+    case ScopeLabel::Plot: return lblPlot;
+    case ScopeLabel::PlotTime: return lblPlotTime;
+    case ScopeLabel::VesselData: return lblVesselData;
+    case ScopeLabel::Figure000: return lbl000;
+    case ScopeLabel::Figure090: return lbl090;
+    case ScopeLabel::Figure180: return lbl180;
+    case ScopeLabel::Figure270: return lbl270;
     }
     return lblMode;
 }
@@ -44,14 +30,10 @@ platform::SurfaceLabel *frmRadar::overlayLabel(ScopeLabel label) const
 platform::SurfaceLine *frmRadar::overlayLine(ScopeLine line) const
 {
     switch (line) {
-    case ScopeLine::SHL:
-        return lneSHL;
-    case ScopeLine::EBL:
-        return lneEBL;
-    case ScopeLine::HCursor:
-        return lneHCursor;
-    case ScopeLine::VCursor:
-        return lneVCursor;
+    case ScopeLine::SHL: return lneSHL;
+    case ScopeLine::EBL: return lneEBL;
+    case ScopeLine::HCursor: return lneHCursor;
+    case ScopeLine::VCursor: return lneVCursor;
     }
     return lneSHL;
 }

@@ -61,6 +61,6 @@ void frmRandom::reject()
 
 void frmRandom::cmdHelp_Click()
 {
-    helmkit::guarded::KvHtmlHelp(modShoalmarkCommon::HelpLocation(QStringLiteral("shoalmarkhelp.chm"),
-                                                                   QStringLiteral("tshe0wvn.htm")));
+    helmkit::guarded::KvHtmlHelp(
+        modShoalmarkCommon::HelpLocation(QStringLiteral("shoalmarkhelp.chm"), QStringLiteral("tshe0wvn.htm")));
 }

@@ -45,7 +45,8 @@ public:
         const QString after = tab < 0 ? QString() : text.mid(tab + 1);
         painter->save();
         painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setPen(
+            opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         const QFontMetrics fm(opt.font);
         painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, before);
         const int column = columnAfter(fm.horizontalAdvance(before));
@@ -70,7 +71,7 @@ private:
     int m_tabStop;
 };
 
-} // namespace
+}   // namespace
 
 frmScenarioList::frmScenarioList()
 {

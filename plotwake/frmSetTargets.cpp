@@ -59,7 +59,7 @@ QString boxNumberText(float value)
     return plainNumberText(value, QStringLiteral("."));
 }
 
-} // namespace
+}   // namespace
 
 frmSetTargets::frmSetTargets()
 {
@@ -174,8 +174,8 @@ void frmSetTargets::loadRow(int row)
     place(txtRange.load(row), RangeLeft);
     watchRowBoxes(row);
     // Loaded rows stay hidden until the number of targets takes them in.
-    for (QWidget *w : std::initializer_list<QWidget *>{lblVessel[row], cboType[row], txtHeading[row],
-                                                       txtSpeed[row], txtBearing[row], txtRange[row]})
+    for (QWidget *w : std::initializer_list<QWidget *>{lblVessel[row], cboType[row], txtHeading[row], txtSpeed[row],
+                                                       txtBearing[row], txtRange[row]})
         w->setVisible(row <= TargetCount);
 }
 
@@ -202,8 +202,7 @@ void frmSetTargets::Form_Activate()
             continue;
         float bearing = 0.0f;
         double range = 0.0;
-        modShoalmarkCommon::GetVector(VesselPositions[0], VesselPositions[static_cast<std::size_t>(i)], bearing,
-                                      range);
+        modShoalmarkCommon::GetVector(VesselPositions[0], VesselPositions[static_cast<std::size_t>(i)], bearing, range);
         txtRange[i]->setText(formatNumber(range, QStringLiteral("###.0")));
         txtBearing[i]->setText(modShoalmarkCommon::AngleText(bearing));
     }
@@ -306,18 +305,10 @@ void frmSetTargets::ValidateTargets(bool &valid)
     msgBox(fault->message);
     QLineEdit *box = nullptr;
     switch (fault->field) {
-    case TargetField::Heading:
-        box = txtHeading[fault->row];
-        break;
-    case TargetField::Speed:
-        box = txtSpeed[fault->row];
-        break;
-    case TargetField::Range:
-        box = txtRange[fault->row];
-        break;
-    case TargetField::Bearing:
-        box = txtBearing[fault->row];
-        break;
+    case TargetField::Heading: box = txtHeading[fault->row]; break;
+    case TargetField::Speed: box = txtSpeed[fault->row]; break;
+    case TargetField::Range: box = txtRange[fault->row]; break;
+    case TargetField::Bearing: box = txtBearing[fault->row]; break;
     }
     box->setFocus();
     box->selectAll();
@@ -412,8 +403,8 @@ void frmSetTargets::reject()
 
 void frmSetTargets::cmdHelp_Click()
 {
-    helmkit::guarded::KvHtmlHelp(modShoalmarkCommon::HelpLocation(QStringLiteral("shoalmarkhelp.chm"),
-                                                                   QStringLiteral("tshe0e7n.htm")));
+    helmkit::guarded::KvHtmlHelp(
+        modShoalmarkCommon::HelpLocation(QStringLiteral("shoalmarkhelp.chm"), QStringLiteral("tshe0e7n.htm")));
 }
 
 // --- key filters

@@ -2,7 +2,8 @@
 
 #include "plotwake/frmRadarMDI.h"
 
-frmSplash::frmSplash() : SplashWindow(QStringLiteral("Radar plotting simulator 2a")) {}
+frmSplash::frmSplash() : SplashWindow(QStringLiteral("Radar plotting simulator 2a"))
+{}
 
 void frmSplash::Form_Load()
 {

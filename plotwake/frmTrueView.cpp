@@ -19,10 +19,10 @@ frmTrueView::frmTrueView()
     setWindowTitle(QStringLiteral("True View"));
     setWindowFlags(Qt::Tool);
     pnlToolBar = newPanel(this, 0, 0, 6000, 450);
-    cmdDecreaseTrueRange = newButton(pnlToolBar, QStringLiteral("-"), 60, 40, 500, 370,
-                                     QStringLiteral("Closer: a smaller range"));
-    cmdIncreaseTrueRange = newButton(pnlToolBar, QStringLiteral("+"), 600, 40, 500, 370,
-                                     QStringLiteral("Farther: a larger range"));
+    cmdDecreaseTrueRange =
+        newButton(pnlToolBar, QStringLiteral("-"), 60, 40, 500, 370, QStringLiteral("Closer: a smaller range"));
+    cmdIncreaseTrueRange =
+        newButton(pnlToolBar, QStringLiteral("+"), 600, 40, 500, 370, QStringLiteral("Farther: a larger range"));
     cmdCenter = newButton(pnlToolBar, QStringLiteral("Center"), 1200, 40, 1000, 370,
                           QStringLiteral("Centre the view on your vessel (the tracks start again)"));
     cmdGrid = newButton(pnlToolBar, QStringLiteral("Grid"), 2300, 40, 900, 370, QStringLiteral("Grid on/off"));

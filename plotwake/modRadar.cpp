@@ -45,8 +45,8 @@ constexpr double SplashDays = 3.47222223E-05;
 template <class F>
 void trapStartup(const char *place, F &&body)
 {
-    platform::trapErrors(place, [](const RuntimeError &e, const QString &where) { ReportStartupError(e, where); },
-                         body);
+    platform::trapErrors(
+        place, [](const RuntimeError &e, const QString &where) { ReportStartupError(e, where); }, body);
 }
 
 QSize screenSize()
@@ -55,7 +55,7 @@ QSize screenSize()
     return screen ? screen->geometry().size() : QSize(1024, 768);
 }
 
-} // namespace
+}   // namespace
 
 void Main()
 {
@@ -221,4 +221,4 @@ void RunDefaultDemo()
     frmRadarMDI::instance().setSimEnabled(true);
 }
 
-} // namespace modRadar
+}   // namespace modRadar

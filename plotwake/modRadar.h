@@ -70,9 +70,9 @@ struct NewExercise {
     std::vector<VesselMotion> motions;
     std::vector<VesselPosition> positions;
     StartRange range = StartRange::Start;
-    QString description;              // a demonstration's; empty for typed-in and random traffic
-    std::optional<QString> title;     // the radar window's caption: a demonstration's title; none
-                                      // gives the window's own caption
+    QString description;            // a demonstration's; empty for typed-in and random traffic
+    std::optional<QString> title;   // the radar window's caption: a demonstration's title; none
+                                    // gives the window's own caption
 };
 // Puts a new exercise into the tables and runs it from 12:00:00, a pause ended: the own ship at
 // index 0, no order under way, the start state taken, the echo lines and true-view letters of the
@@ -145,4 +145,4 @@ void ShowTrueView();
 // while the vessel panel's window is open and when the true view hides.
 extern QPointer<QWidget> TrueViewOwner;
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -15,7 +15,7 @@ QPixmap canvas()
     p.fill(Qt::transparent);
     return p;
 }
-} // namespace
+}   // namespace
 
 QIcon lamp(bool green)
 {
@@ -96,8 +96,8 @@ QIcon arrow(int degrees)
     g.translate(16, 16);
     g.rotate(degrees);
     QPolygonF head;
-    head << QPointF(0, -12) << QPointF(10, 2) << QPointF(4, 2) << QPointF(4, 12) << QPointF(-4, 12)
-         << QPointF(-4, 2) << QPointF(-10, 2);
+    head << QPointF(0, -12) << QPointF(10, 2) << QPointF(4, 2) << QPointF(4, 12) << QPointF(-4, 12) << QPointF(-4, 2)
+         << QPointF(-10, 2);
     g.setBrush(QColor(40, 70, 140));
     g.setPen(QPen(QColor(20, 30, 60), 1));
     g.drawPolygon(head);
@@ -150,4 +150,4 @@ QIcon tutorial()
     return QIcon(p);
 }
 
-} // namespace landicons
+}   // namespace landicons

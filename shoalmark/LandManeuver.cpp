@@ -83,7 +83,7 @@ public:
     void DoCPA(frmManeuver &) override {}
 };
 
-} // namespace
+}   // namespace
 
 void installLandManeuver()
 {
@@ -91,4 +91,4 @@ void installLandManeuver()
     frmManeuver::setProgram(&handlers);
 }
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

@@ -8,4 +8,4 @@ namespace modShoalmarkLand {
 // Installs them into frmManeuver (again after a test put others in; installing twice is harmless).
 void installLandManeuver();
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

@@ -9,10 +9,16 @@ namespace modShoalmarkLand {
 
 namespace {
 
-platform::Canvas &screen() { return frmRadarLand::instance().picScreen->canvas(); }
-platform::Canvas &chart() { return frmRadarLand::instance().picChart->canvas(); }
+platform::Canvas &screen()
+{
+    return frmRadarLand::instance().picScreen->canvas();
+}
+platform::Canvas &chart()
+{
+    return frmRadarLand::instance().picChart->canvas();
+}
 
-} // namespace
+}   // namespace
 
 void Sweep()
 {
@@ -44,4 +50,4 @@ void DrawTicks()
     DrawTicks(landState(), screen());
 }
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

@@ -25,7 +25,7 @@ public:
     void setSteeringSpeed(const QString &text) override { frmVesselControls::instance().lblSpeed->setText(text); }
     void setTimeFactorIndex(int index) override { frmRadarLand::instance().setTimeFactorIndex(index); }
 };
-} // namespace
+}   // namespace
 
 LandReadouts &windowReadouts()
 {
@@ -38,4 +38,4 @@ void installWindowReadouts()
     setLandReadouts(&windowReadouts());
 }
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

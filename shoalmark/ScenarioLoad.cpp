@@ -122,8 +122,7 @@ void LoadScenario()
 
         // The description may be of any length; the caption shows its start.
         w.setWindowTitle(QStringLiteral("Quorvel Tessaran - ") + captionText(scenario.description)
-                         + QStringLiteral(", chart width ")
-                         + plainNumberText(ChartWidth) + QStringLiteral(" nmi"));
+                         + QStringLiteral(", chart width ") + plainNumberText(ChartWidth) + QStringLiteral(" nmi"));
         w.mnuVesselControls_Click();
         SetEBL(false);
         EBLRelative = true;
@@ -160,4 +159,4 @@ void SetupRadarScreen()
     });
 }
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

@@ -46,7 +46,7 @@ QPixmap scopePicture()
     return p;
 }
 
-} // namespace
+}   // namespace
 
 frmAbout::frmAbout()
 {
@@ -59,14 +59,17 @@ frmAbout::frmAbout()
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     lblProduct->setFont(big);
-    lblCredits1 = platform::newLabel(this, QStringLiteral("Land radar simulator for the training of small-craft and ship navigators."),
-                                     1920, 780, 4800, 480);
-    lblCredits2 = platform::newLabel(this, QStringLiteral("Radar picture, charts and exercises by the Quorvel training team."),
-                                     1920, 1290, 4800, 480);
-    lblCredits3 = platform::newLabel(this,
-                                     QStringLiteral("Chart pictures derived from GSHHG 2.3.7 (P. Wessel and W. H. F. Smith), "
-                                                    "LGPL 3 or later. Training charts, not for navigation."),
-                                     1920, 1800, 4800, 720);
+    lblCredits1 = platform::newLabel(
+        this, QStringLiteral("Land radar simulator for the training of small-craft and ship navigators."), 1920, 780,
+        4800, 480);
+    lblCredits2 =
+        platform::newLabel(this, QStringLiteral("Radar picture, charts and exercises by the Quorvel training team."),
+                           1920, 1290, 4800, 480);
+    lblCredits3 =
+        platform::newLabel(this,
+                           QStringLiteral("Chart pictures derived from GSHHG 2.3.7 (P. Wessel and W. H. F. Smith), "
+                                          "LGPL 3 or later. Training charts, not for navigation."),
+                           1920, 1800, 4800, 720);
     for (QLabel *l : {lblCredits1, lblCredits2, lblCredits3})
         l->setWordWrap(true);
     lblVersion = platform::newLabel(this, QString(), 1920, 2640, 4800, 300);

@@ -31,11 +31,18 @@ frmCPAInfo::frmCPAInfo()
     note->setWordWrap(true);
     grid->addWidget(note, 2, 0, 1, 2);
 
-    const struct { const char *caption; QLabel **value; } rows[] = {
-        {"Target Course =", &lblTargetCourse}, {"Target Speed =", &lblTargetSpeed},
-        {"Your course =", &lblYourCourse},     {"Your speed =", &lblYourSpeed},
-        {"CPA =", &lblCPA},                    {"BCPA =", &lblBCPA},
-        {"SRM =", &lblSRM},                    {"DRM =", &lblDRM},
+    const struct {
+        const char *caption;
+        QLabel **value;
+    } rows[] = {
+        {"Target Course =", &lblTargetCourse},
+        {"Target Speed =", &lblTargetSpeed},
+        {"Your course =", &lblYourCourse},
+        {"Your speed =", &lblYourSpeed},
+        {"CPA =", &lblCPA},
+        {"BCPA =", &lblBCPA},
+        {"SRM =", &lblSRM},
+        {"DRM =", &lblDRM},
         {"MCPA =", &lblTCPA},
     };
     int row = 3;

@@ -33,7 +33,7 @@ platform::SurfaceLabel *screenLabel(platform::DrawingSurface *screen)
     return l;
 }
 
-} // namespace
+}   // namespace
 
 frmRadarLand::frmRadarLand()
 {
@@ -120,12 +120,14 @@ void frmRadarLand::buildControls()
     // in Chart View the Vessels frame follows them.
     pnlControls1 = newPanel(client, 8300, 9200, 7675, 1850);
     fraEBLVRM = newFrame(pnlControls1, QStringLiteral("EBL / VRM"), 100, 50, 2300, 1650);
-    cmdEBL = newButton(fraEBLVRM, QStringLiteral("EBL"), 75, 270, 570, 360, QStringLiteral("Electronic Bearing Line On/Off"));
+    cmdEBL = newButton(fraEBLVRM, QStringLiteral("EBL"), 75, 270, 570, 360,
+                       QStringLiteral("Electronic Bearing Line On/Off"));
     imgEBL = newLabel(fraEBLVRM, QString(), 665, 270, 360, 360);
     cmdEBLCtrClock = newButton(fraEBLVRM, QStringLiteral("<"), 1045, 270, 370, 360);
     cmdEBLClockwise = newButton(fraEBLVRM, QStringLiteral(">"), 1435, 270, 370, 360);
     cmdEBLRelative = newButton(fraEBLVRM, QStringLiteral("R/T"), 1825, 270, 410, 360, QStringLiteral("EBL Relative"));
-    cmdVRM = newButton(fraEBLVRM, QStringLiteral("VRM"), 75, 690, 570, 360, QStringLiteral("Variable Range Marker On/Off"));
+    cmdVRM =
+        newButton(fraEBLVRM, QStringLiteral("VRM"), 75, 690, 570, 360, QStringLiteral("Variable Range Marker On/Off"));
     imgVRM = newLabel(fraEBLVRM, QString(), 665, 690, 360, 360);
     cmdVRMIn = newButton(fraEBLVRM, QStringLiteral("In"), 1045, 690, 580, 360);
     cmdVRMOut = newButton(fraEBLVRM, QStringLiteral("Out"), 1655, 690, 580, 360);
@@ -149,24 +151,27 @@ void frmRadarLand::buildControls()
                                    QStringLiteral("Ship's heading at top, bearings relative"),
                                    QStringLiteral("Ship's heading at top, bearings actual")};
     for (int i = 1; i <= 3; ++i)
-        cmdHeadingMode.set(i, newButton(fraHeading, headingCaptions[i], 50, 270 + (i - 1) * 420, 1050, 360,
-                                        headingTips[i]));
+        cmdHeadingMode.set(
+            i, newButton(fraHeading, headingCaptions[i], 50, 270 + (i - 1) * 420, 1050, 360, headingTips[i]));
 
     fraRRSHL = newFrame(pnlControls1, QStringLiteral("Rings / SHL"), 3650, 50, 1200, 540);
-    cmdRangeRings = newButton(fraRRSHL, QStringLiteral("Rings"), 30, 210, 580, 300, QStringLiteral("Range Rings On/Off"));
+    cmdRangeRings =
+        newButton(fraRRSHL, QStringLiteral("Rings"), 30, 210, 580, 300, QStringLiteral("Range Rings On/Off"));
     cmdSHL = newButton(fraRRSHL, QStringLiteral("SHL"), 630, 210, 540, 300, QStringLiteral("Ships Heading Line"));
     fraRange = newFrame(pnlControls1, QStringLiteral("Range"), 3650, 605, 1200, 540);
     cmdRangeDown = newButton(fraRange, QStringLiteral("-"), 30, 210, 580, 300);
     cmdRangeUp = newButton(fraRange, QStringLiteral("+"), 630, 210, 540, 300);
     fraPlot = newFrame(pnlControls1, QStringLiteral("Traces"), 3650, 1160, 1200, 540);
-    cmdPlot = newButton(fraPlot, QStringLiteral("Plot"), 30, 210, 580, 300, QStringLiteral("Show target traces On/Off"));
-    cmdFreq = newButton(fraPlot, QStringLiteral("Freq"), 630, 210, 540, 300, QStringLiteral("Set frequency of target traces"));
+    cmdPlot =
+        newButton(fraPlot, QStringLiteral("Plot"), 30, 210, 580, 300, QStringLiteral("Show target traces On/Off"));
+    cmdFreq = newButton(fraPlot, QStringLiteral("Freq"), 630, 210, 540, 300,
+                        QStringLiteral("Set frequency of target traces"));
 
     // Vessels: two rows of three vessel buttons, the three options beside them.
     fraVessels = newFrame(pnlControls1, QStringLiteral("Vessels"), 4950, 50, 2625, 1650);
     cmdSetVessels = newButton(fraVessels, QStringLiteral("Set Vessels"), 75, 270, 1230, 360);
     cmdIdentify = newButton(fraVessels, QStringLiteral("Identify"), 1345, 270, 1200, 360,
-                         QStringLiteral("Letters identify targets for one sweep"));
+                            QStringLiteral("Letters identify targets for one sweep"));
     for (int i = 1; i <= 6; ++i) {
         const int column = (i - 1) % 3, row = (i - 1) / 3;
         cmdVessel.set(i, newButton(fraVessels, QString(QChar(64 + i)), 75 + column * 430, 700 + row * 430, 400, 390));
@@ -185,8 +190,10 @@ void frmRadarLand::buildControls()
     cboTimefactor = new QComboBox(fraTime);
     setGeometryTw(cboTimefactor, 75, 450, 1000, 360);
     cboTimefactor->setToolTip(QStringLiteral("Increase/decrease time lapse"));
-    cmdPause = newButton(fraTime, QStringLiteral("Pause"), 1170, 100, 1040, 380, QStringLiteral("Pauses movement at end of radar sweep"));
-    cmdRepeat = newButton(fraTime, QStringLiteral("Repeat"), 1170, 520, 1040, 380, QStringLiteral("Switch to Chart View and Restart scenario"));
+    cmdPause = newButton(fraTime, QStringLiteral("Pause"), 1170, 100, 1040, 380,
+                         QStringLiteral("Pauses movement at end of radar sweep"));
+    cmdRepeat = newButton(fraTime, QStringLiteral("Repeat"), 1170, 520, 1040, 380,
+                          QStringLiteral("Switch to Chart View and Restart scenario"));
     lblClock = newLabel(fraTime, QStringLiteral("12:00:00"), 2230, 275, 1280, 450);
     lblClock->setAlignment(Qt::AlignCenter);
     QFont clockFont = lblClock->font();
@@ -199,9 +206,9 @@ void frmRadarLand::buildControls()
     cboScenario = new QComboBox(fraScenario);
     setGeometryTw(cboScenario, 75, 270, 3405, 360);
     cmdLoadScenario = newButton(fraScenario, QStringLiteral("Load Scenario"), 75, 690, 1665, 380,
-                             QStringLiteral("Loads scenario selected in the list below"));
+                                QStringLiteral("Loads scenario selected in the list below"));
     cmdDiscussion = newButton(fraScenario, QStringLiteral("Discussion"), 1815, 690, 1665, 380,
-                           QStringLiteral("Information about chart scenario"));
+                              QStringLiteral("Information about chart scenario"));
 
     // Pan and view.
     pnlPan = newPanel(client, 100, 9200, 1300, 2250);
@@ -221,8 +228,8 @@ void frmRadarLand::buildControls()
 
     pnlView = newPanel(client, 5355, 9200, 1350, 2250);
     fraView = newFrame(pnlView, QString(), 100, 50, 1150, 1250);
-    cmdChangeMode = newButton(fraView, QString(), 75, 150, 450, 450,
-                              QStringLiteral("Switch between Chart View and Radar View"));
+    cmdChangeMode =
+        newButton(fraView, QString(), 75, 150, 450, 450, QStringLiteral("Switch between Chart View and Radar View"));
     cmdChartScan = newButton(fraView, QString(), 625, 150, 450, 450, QStringLiteral("show/hide radar scan on chart"));
     cmdCharts = newButton(fraView, QString(), 75, 675, 450, 450, QStringLiteral("Help on the charts in use"));
     cmdTutorial = newButton(fraView, QString(), 625, 675, 450, 450, QStringLiteral("Tutorial"));
@@ -292,7 +299,6 @@ void frmRadarLand::buildMenus()
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About Tessaran"));
 }
 
-
 platform::SurfaceLabel *frmRadarLand::loadVesselLabel(int index)
 {
     return lblVessel.load(index);
@@ -317,7 +323,10 @@ void frmRadarLand::Form_Load()
     cmdChangeMode->setIcon(imgRadarView);
     setChartPlaceTw(0, 0);
 
-    const struct { const char *text; int factor; } factors[] = {
+    const struct {
+        const char *text;
+        int factor;
+    } factors[] = {
         {"x 1", 1}, {"x 2", 2}, {"x 3", 3}, {"x 4", 4}, {"x 5", 5}, {"x 10", 10},
     };
     for (const auto &f : factors)
@@ -344,7 +353,6 @@ void frmRadarLand::cboTimefactor_Click()
     if (cboTimefactor->currentIndex() >= 0)
         TimeFactor = static_cast<std::int16_t>(cboTimefactor->currentData().toInt());
 }
-
 
 void frmRadarLand::LoadDemoList()
 {
@@ -378,8 +386,7 @@ void frmRadarLand::ReadoutEBL()
         const int bearing = wrapDegrees(platform::toInt16(EBLAngle + static_cast<double>(OwnVessel->ActualCourse())));
         lblEBL->setText(QStringLiteral("EBL ") + modShoalmarkCommon::AngleText(bearing));
     } else {
-        lblEBL->setText(QStringLiteral("EBL ") + modShoalmarkCommon::AngleText(EBLAngle)
-                        + QStringLiteral(" R"));
+        lblEBL->setText(QStringLiteral("EBL ") + modShoalmarkCommon::AngleText(EBLAngle) + QStringLiteral(" R"));
     }
 }
 
@@ -485,4 +492,3 @@ void frmRadarLand::Form_QueryUnload(int unloadMode)
     if (unloadMode == 0)
         CleanUpandExit();
 }
-

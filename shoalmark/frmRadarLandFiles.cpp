@@ -97,8 +97,8 @@ void frmRadarLand::mnuSaveScenario_Click()
             break;
         const clsVessel &v = Vessels(i);
         const double size = v.VesselType();
-        const QString word = size == 0.15 ? QStringLiteral("Large")
-                             : size == 0.1 ? QStringLiteral("Medium")
+        const QString word = size == 0.15   ? QStringLiteral("Large")
+                             : size == 0.1  ? QStringLiteral("Medium")
                              : size == 0.05 ? QStringLiteral("Small")
                                             : QString();
         const auto row = static_cast<std::size_t>(i);

@@ -35,12 +35,19 @@ void frmRadarLand::connectHandlers()
     connect(cmdPause, &QPushButton::clicked, this, [this] { cmdPause_Click(); });
     connect(cmdRepeat, &QPushButton::clicked, this, [this] { cmdRepeat_Click(); });
     connect(cmdCenter, &QPushButton::clicked, this, [this] { cmdCenter_Click(); });
-    const struct { QPushButton *button; std::int32_t action; } pans[] = {
-        {cmdDown, HoldPanDown}, {cmdUp, HoldPanUp}, {cmdLeft, HoldPanLeft}, {cmdRight, HoldPanRight},
+    const struct {
+        QPushButton *button;
+        std::int32_t action;
+    } pans[] = {
+        {cmdDown, HoldPanDown},
+        {cmdUp, HoldPanUp},
+        {cmdLeft, HoldPanLeft},
+        {cmdRight, HoldPanRight},
     };
     for (const auto &p : pans) {
         const std::int32_t action = p.action;
-        connectHold(p.button, [this, action] { cmdPan_MouseDown(action); }, [this] { cmdPan_MouseUp(); });
+        connectHold(
+            p.button, [this, action] { cmdPan_MouseDown(action); }, [this] { cmdPan_MouseUp(); });
     }
     connect(mnuChartMode, &QAction::triggered, this, [this] { mnuChartMode_Click(); });
     connect(mnuScreenMode, &QAction::triggered, this, [this] { mnuScreenMode_Click(); });
@@ -55,10 +62,14 @@ void frmRadarLand::connectHandlers()
 
     connect(cmdEBL, &QPushButton::clicked, this, [this] { cmdEBL_Click(); });
     connect(cmdVRM, &QPushButton::clicked, this, [this] { cmdVRM_Click(); });
-    connectHold(cmdEBLClockwise, [this] { cmdEBLClockwise_MouseDown(); }, [this] { cmdEBL_MouseUp(); });
-    connectHold(cmdEBLCtrClock, [this] { cmdEBLCtrClock_MouseDown(); }, [this] { cmdEBL_MouseUp(); });
-    connectHold(cmdVRMIn, [this] { cmdVRMIn_MouseDown(); }, [this] { cmdVRM_MouseUp(); });
-    connectHold(cmdVRMOut, [this] { cmdVRMOut_MouseDown(); }, [this] { cmdVRM_MouseUp(); });
+    connectHold(
+        cmdEBLClockwise, [this] { cmdEBLClockwise_MouseDown(); }, [this] { cmdEBL_MouseUp(); });
+    connectHold(
+        cmdEBLCtrClock, [this] { cmdEBLCtrClock_MouseDown(); }, [this] { cmdEBL_MouseUp(); });
+    connectHold(
+        cmdVRMIn, [this] { cmdVRMIn_MouseDown(); }, [this] { cmdVRM_MouseUp(); });
+    connectHold(
+        cmdVRMOut, [this] { cmdVRMOut_MouseDown(); }, [this] { cmdVRM_MouseUp(); });
     connect(cmdEBLRelative, &QPushButton::clicked, this, [this] { cmdEBLRelative_Click(); });
     for (int i = 1; i <= 3; ++i)
         connect(cmdHeadingMode[i], &QPushButton::clicked, this, [this, i] { cmdHeadingMode_Click(i); });
@@ -244,10 +255,22 @@ void frmRadarLand::startHold(QPushButton *button, bool on, std::int32_t action)
         picScreen->setFocus();
 }
 
-void frmRadarLand::cmdEBLClockwise_MouseDown() { startHold(cmdEBLClockwise, EBLOn, HoldEBLClockwise); }
-void frmRadarLand::cmdEBLCtrClock_MouseDown() { startHold(cmdEBLCtrClock, EBLOn, HoldEBLCounterClockwise); }
-void frmRadarLand::cmdVRMIn_MouseDown() { startHold(cmdVRMIn, VRMOn, HoldVRMIn); }
-void frmRadarLand::cmdVRMOut_MouseDown() { startHold(cmdVRMOut, VRMOn, HoldVRMOut); }
+void frmRadarLand::cmdEBLClockwise_MouseDown()
+{
+    startHold(cmdEBLClockwise, EBLOn, HoldEBLClockwise);
+}
+void frmRadarLand::cmdEBLCtrClock_MouseDown()
+{
+    startHold(cmdEBLCtrClock, EBLOn, HoldEBLCounterClockwise);
+}
+void frmRadarLand::cmdVRMIn_MouseDown()
+{
+    startHold(cmdVRMIn, VRMOn, HoldVRMIn);
+}
+void frmRadarLand::cmdVRMOut_MouseDown()
+{
+    startHold(cmdVRMOut, VRMOn, HoldVRMOut);
+}
 
 void frmRadarLand::cmdEBL_MouseUp()
 {
@@ -304,8 +327,7 @@ void frmRadarLand::cmdHeadingMode_Click(int index)
         lblRadarMode->setText(QStringLiteral("Course-up ") + modShoalmarkCommon::AngleText(CourseUpReference));
         EBLRelative = false;
         break;
-    default:
-        break;
+    default: break;
     }
     mnuNorthUp->setChecked(index == 1);
     mnuHeadsUp->setChecked(index == 2);
@@ -315,9 +337,18 @@ void frmRadarLand::cmdHeadingMode_Click(int index)
     picScreen->setFocus();
 }
 
-void frmRadarLand::mnuNorthUp_Click() { cmdHeadingMode[1]->click(); }
-void frmRadarLand::mnuHeadsUp_Click() { cmdHeadingMode[2]->click(); }
-void frmRadarLand::mnuCourseUp_Click() { cmdHeadingMode[3]->click(); }
+void frmRadarLand::mnuNorthUp_Click()
+{
+    cmdHeadingMode[1]->click();
+}
+void frmRadarLand::mnuHeadsUp_Click()
+{
+    cmdHeadingMode[2]->click();
+}
+void frmRadarLand::mnuCourseUp_Click()
+{
+    cmdHeadingMode[3]->click();
+}
 
 // ---- range ----
 
@@ -421,8 +452,7 @@ void frmRadarLand::cmdFreq_Click()
         PlotInterval = 0;
         lblPlot->setText(QStringLiteral("Plot ON continuous"));
         break;
-    default:
-        break;
+    default: break;
     }
     picScreen->setFocus();
 }
@@ -502,7 +532,6 @@ void frmRadarLand::tmrUtility_Timer()
             beep();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }

@@ -174,8 +174,7 @@ void frmRadarLand::LayoutForView()
         setLeftTw(fraView, widthTw(pnlControls1) - widthTw(fraView) - 200);
         setTopTw(fraView, topTw(fraVessels));
         setGeometryTw(pnlControls2, leftTw(pnlControls1), topTw(pnlControls1) + heightTw(pnlControls1) + 100,
-                      widthTw(pnlControls1),
-                      heightTw(fraScenario) + heightTw(fraTime) + heightTw(fraVessels) + 400);
+                      widthTw(pnlControls1), heightTw(fraScenario) + heightTw(fraTime) + heightTw(fraVessels) + 400);
         setLeftTw(pnlPan, widthTw(picScreen) + 200);
         setTopTw(pnlPan, clientH - heightTw(pnlPan) - 100);
     }

@@ -38,7 +38,7 @@ double sizeOfLetter(const QString &letter)
     return 0.0;
 }
 
-} // namespace
+}   // namespace
 
 void frmRadarLand::connectSetVesselHandlers()
 {

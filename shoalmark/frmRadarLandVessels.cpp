@@ -24,9 +24,12 @@ void frmRadarLand::connectVesselHandlers()
     for (int i = 1; i <= 6; ++i)
         connect(cmdVessel[i], &QPushButton::clicked, this, [this, i] { cmdVessel_Click(i); });
     // An option's click handler runs when it becomes selected, also from code.
-    const struct { QRadioButton *option; void (frmRadarLand::*handler)(); } options[] = {
-        {optManeuver, &frmRadarLand::optManeuver_Click},     {optCPAInfo, &frmRadarLand::optCPAInfo_Click},
-        {optJumpTo, &frmRadarLand::optJumpTo_Click},         {optCursorMode, &frmRadarLand::optCursorMode_Click},
+    const struct {
+        QRadioButton *option;
+        void (frmRadarLand::*handler)();
+    } options[] = {
+        {optManeuver, &frmRadarLand::optManeuver_Click}, {optCPAInfo, &frmRadarLand::optCPAInfo_Click},
+        {optJumpTo, &frmRadarLand::optJumpTo_Click},     {optCursorMode, &frmRadarLand::optCursorMode_Click},
         {optKeysMode, &frmRadarLand::optKeysMode_Click},
     };
     for (const auto &o : options) {

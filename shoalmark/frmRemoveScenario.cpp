@@ -37,7 +37,7 @@ bool isStartupScenario(const QString &file)
     return file.compare(QStringLiteral("default.tsd"), Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
+}   // namespace
 
 frmRemoveScenario::frmRemoveScenario()
 {

@@ -120,7 +120,7 @@ QString shownName(const QString &path)
 {
     return path.mid(path.lastIndexOf(u'/') + 1);
 }
-} // namespace
+}   // namespace
 
 frmSaveScenario::frmSaveScenario()
 {
@@ -162,7 +162,10 @@ frmSaveScenario::frmSaveScenario()
         setTopTw(l, rowTop(i));
         return l;
     });
-    const struct { platform::ControlArray<QLineEdit> *group; double left, width; } boxes[] = {
+    const struct {
+        platform::ControlArray<QLineEdit> *group;
+        double left, width;
+    } boxes[] = {
         {&txtLon, eastLeft, coordinateWidth},
         {&txtLat, northLeft, coordinateWidth},
         {&txtCourse, courseLeft, BoxWidth},
@@ -282,9 +285,9 @@ void frmSaveScenario::cmdOK_Click()
     // so that the list never shows two files of one name.
     const std::optional<QString> existing = findFile(folder, name + QStringLiteral(".tsd"));
     if (existing) {
-        const MsgResult answer =
-            msgBox(QStringLiteral("File name ") + name + QStringLiteral(" already exists. Do you want to overwrite it?"),
-                   MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Quorvel Tessaran"));
+        const MsgResult answer = msgBox(QStringLiteral("File name ") + name
+                                            + QStringLiteral(" already exists. Do you want to overwrite it?"),
+                                        MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Quorvel Tessaran"));
         if (answer == MsgResult::No)
             return;
     }

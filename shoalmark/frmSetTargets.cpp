@@ -85,7 +85,7 @@ QLabel *pictureLabel(QWidget *parent, const QPixmap &picture)
     return l;
 }
 
-} // namespace
+}   // namespace
 
 frmSetTargets::frmSetTargets()
 {

@@ -55,7 +55,10 @@ frmVesselControls::frmVesselControls()
     grid->addWidget(cmdSpeedPlus1, 1, 4);
     grid->addWidget(cmdSpeedPlus5, 1, 5);
 
-    const struct { QPushButton *button; void (frmVesselControls::*handler)(); } buttons[] = {
+    const struct {
+        QPushButton *button;
+        void (frmVesselControls::*handler)();
+    } buttons[] = {
         {cmdCourseMinus10, &frmVesselControls::cmdCourseMinus10_Click},
         {cmdCourseMinus1, &frmVesselControls::cmdCourseMinus1_Click},
         {cmdCoursePlus1, &frmVesselControls::cmdCoursePlus1_Click},
@@ -157,12 +160,36 @@ void frmVesselControls::speedUpBy(float knots, float limit)
     showSpeed();
 }
 
-void frmVesselControls::cmdCourseMinus10_Click() { turnBy(-10); }
-void frmVesselControls::cmdCourseMinus1_Click() { turnBy(-1); }
-void frmVesselControls::cmdCoursePlus1_Click() { turnBy(1); }
-void frmVesselControls::cmdCoursePlus10_Click() { turnBy(10); }
-void frmVesselControls::cmdSpeedMinus5_Click() { slowBy(5.0f); }
-void frmVesselControls::cmdSpeedMinus1_Click() { slowBy(1.0f); }
+void frmVesselControls::cmdCourseMinus10_Click()
+{
+    turnBy(-10);
+}
+void frmVesselControls::cmdCourseMinus1_Click()
+{
+    turnBy(-1);
+}
+void frmVesselControls::cmdCoursePlus1_Click()
+{
+    turnBy(1);
+}
+void frmVesselControls::cmdCoursePlus10_Click()
+{
+    turnBy(10);
+}
+void frmVesselControls::cmdSpeedMinus5_Click()
+{
+    slowBy(5.0f);
+}
+void frmVesselControls::cmdSpeedMinus1_Click()
+{
+    slowBy(1.0f);
+}
 // The limits keep the order below 100 kt: 98 and 95.
-void frmVesselControls::cmdSpeedPlus1_Click() { speedUpBy(1.0f, 98.0f); }
-void frmVesselControls::cmdSpeedPlus5_Click() { speedUpBy(5.0f, 95.0f); }
+void frmVesselControls::cmdSpeedPlus1_Click()
+{
+    speedUpBy(1.0f, 98.0f);
+}
+void frmVesselControls::cmdSpeedPlus5_Click()
+{
+    speedUpBy(5.0f, 95.0f);
+}

@@ -47,7 +47,7 @@ std::int16_t onlyCharacters(std::int16_t keyAscii, const char *allowed)
     return 0;
 }
 
-} // namespace
+}   // namespace
 
 frmVesselSettings::frmVesselSettings()
 {

@@ -26,8 +26,8 @@
 #include <optional>
 
 using namespace platform;
-using modShoalmarkCommon::wrapDegrees;
 using modShoalmarkCommon::AppFolder;
+using modShoalmarkCommon::wrapDegrees;
 
 namespace modShoalmarkLand {
 
@@ -43,19 +43,22 @@ QSize screenSize()
     return screen ? screen->size() : QSize();
 }
 
-frmRadarLand &main() { return frmRadarLand::instance(); }
+frmRadarLand &main()
+{
+    return frmRadarLand::instance();
+}
 
 QString courseSpeedReadout()
 {
-    return QStringLiteral("Course ") + modShoalmarkCommon::AngleText(OwnVessel->ActualCourse())
-           + QStringLiteral("\r") + QStringLiteral("Speed ")
-           + formatNumber(OwnVessel->ActualSpeed(), QStringLiteral("0.0")) + QStringLiteral(" kt");
+    return QStringLiteral("Course ") + modShoalmarkCommon::AngleText(OwnVessel->ActualCourse()) + QStringLiteral("\r")
+           + QStringLiteral("Speed ") + formatNumber(OwnVessel->ActualSpeed(), QStringLiteral("0.0"))
+           + QStringLiteral(" kt");
 }
 
 // 4 seconds as the start-up measures it, in days.
 constexpr double SplashDays = 4.62962964E-05;
 
-} // namespace
+}   // namespace
 
 void overrideScreenSize(int width, int height)
 {
@@ -327,4 +330,4 @@ void SetupRanges()
     });
 }
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

@@ -62,4 +62,4 @@ void ReadBlips();
 // says otherwise).
 void overrideScreenSize(int width, int height);
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

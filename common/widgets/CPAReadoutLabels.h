@@ -23,4 +23,4 @@ void ShowCPAReadout(Window &window, const CPAReadoutTexts &texts)
     window.lblTCPA->setText(texts.TCPA);
 }
 
-} // namespace modShoalmarkCommon
+}   // namespace modShoalmarkCommon

@@ -66,4 +66,4 @@ void SplashWindow::showEvent(QShowEvent *event)
     activated();
 }
 
-} // namespace modShoalmarkCommon
+}   // namespace modShoalmarkCommon

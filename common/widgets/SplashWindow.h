@@ -29,4 +29,4 @@ protected:
     virtual void activated() { CentrePicture(); }
 };
 
-} // namespace modShoalmarkCommon
+}   // namespace modShoalmarkCommon

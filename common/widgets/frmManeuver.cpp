@@ -32,7 +32,7 @@ QLabel *valueLabel(QWidget *parent)
     return l;
 }
 
-} // namespace
+}   // namespace
 
 void frmManeuver::setProgram(Program *program)
 {
@@ -114,11 +114,18 @@ frmManeuver::frmManeuver()
     auto *c = new QGridLayout(pnlCPAData);
     lblCPAtitle = new QLabel(QStringLiteral("CPA Data for Target"), pnlCPAData);
     c->addWidget(lblCPAtitle, 0, 0, 1, 2);
-    const struct { const char *caption; QLabel **value; } rows[] = {
-        {"Target Course =", &lblTargetCourse}, {"Target Speed =", &lblTargetSpeed},
-        {"Your course =", &lblYourCourse},     {"Your speed =", &lblYourSpeed},
-        {"CPA =", &lblCPA},                    {"BCPA =", &lblBCPA},
-        {"SRM =", &lblSRM},                    {"DRM =", &lblDRM},
+    const struct {
+        const char *caption;
+        QLabel **value;
+    } rows[] = {
+        {"Target Course =", &lblTargetCourse},
+        {"Target Speed =", &lblTargetSpeed},
+        {"Your course =", &lblYourCourse},
+        {"Your speed =", &lblYourSpeed},
+        {"CPA =", &lblCPA},
+        {"BCPA =", &lblBCPA},
+        {"SRM =", &lblSRM},
+        {"DRM =", &lblDRM},
         {"MCPA =", &lblTCPA},
     };
     int row = 1;
@@ -334,7 +341,10 @@ bool frmManeuver::CheckOrder()
         refuse(txtCourse, QStringLiteral("Invalid course!"), QStringLiteral("Change course"));
         return false;
     }
-    const struct { QLineEdit *box; const char *title; } turns[] = {
+    const struct {
+        QLineEdit *box;
+        const char *title;
+    } turns[] = {
         {txtTurnRight, "Turn Right"},
         {txtTurnLeft, "Turn Left"},
     };

@@ -95,10 +95,10 @@ public:
     // The order the boxes give (after CheckOrder) for a vessel whose ordered course is
     // intendedCourse. A typed course goes before the turn boxes, turn left before turn right.
     struct Order {
-        bool changeAsked = false;    // the course differs, or a turn of at least half a degree
-        bool courseOrdered = false;  // a new course to order
-        int course = 0;              // that course, not yet brought into 0..359
-        float speed = 0.0f;          // the speed box's value, always ordered
+        bool changeAsked = false;     // the course differs, or a turn of at least half a degree
+        bool courseOrdered = false;   // a new course to order
+        int course = 0;               // that course, not yet brought into 0..359
+        float speed = 0.0f;           // the speed box's value, always ordered
     };
     Order ReadOrder(std::int16_t intendedCourse) const;
 

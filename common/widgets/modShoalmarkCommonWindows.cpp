@@ -65,4 +65,4 @@ void CenterForm(QWidget &window)
     window.move(s.left() + (s.width() - frame.width()) / 2, s.top() + (s.height() - frame.height()) / 2);
 }
 
-} // namespace modShoalmarkCommon
+}   // namespace modShoalmarkCommon

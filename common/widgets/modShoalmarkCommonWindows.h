@@ -26,4 +26,4 @@ std::optional<std::int16_t> KeyAsciiOf(const QKeyEvent &key);
 // Places a window in the middle of the screen.
 void CenterForm(QWidget &window);
 
-} // namespace modShoalmarkCommon
+}   // namespace modShoalmarkCommon

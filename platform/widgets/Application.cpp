@@ -4,10 +4,9 @@
 
 namespace platform {
 
-Application::Application(int &argc, char **argv)
-    : DeferringApplication<QApplication>(argc, argv)
+Application::Application(int &argc, char **argv) : DeferringApplication<QApplication>(argc, argv)
 {
     installDesktopDialogs();
 }
 
-} // namespace platform
+}   // namespace platform

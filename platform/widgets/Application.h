@@ -13,4 +13,4 @@ public:
     Application(int &argc, char **argv);
 };
 
-} // namespace platform
+}   // namespace platform

@@ -11,7 +11,7 @@ std::function<void()> &hook()
     static std::function<void()> h;
     return h;
 }
-} // namespace
+}   // namespace
 
 void beep()
 {
@@ -26,4 +26,4 @@ void setBeepHook(std::function<void()> h)
     hook() = std::move(h);
 }
 
-} // namespace platform
+}   // namespace platform

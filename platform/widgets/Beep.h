@@ -10,4 +10,4 @@ void beep();
 // Installs a hook run instead of the desktop's beep; an empty hook restores the beep.
 void setBeepHook(std::function<void()> hook);
 
-} // namespace platform
+}   // namespace platform

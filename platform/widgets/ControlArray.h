@@ -99,4 +99,4 @@ private:
     Factory m_factory;
 };
 
-} // namespace platform
+}   // namespace platform

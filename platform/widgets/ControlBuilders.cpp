@@ -4,8 +4,8 @@
 
 namespace platform {
 
-QPushButton *newButton(QWidget *parent, const QString &caption, double left, double top, double width,
-                       double height, const QString &tip)
+QPushButton *newButton(QWidget *parent, const QString &caption, double left, double top, double width, double height,
+                       const QString &tip)
 {
     auto *b = new QPushButton(caption, parent);
     setGeometryTw(b, left, top, width, height);
@@ -38,8 +38,7 @@ QLabel *newLabel(QWidget *parent, const QString &caption, double left, double to
     return l;
 }
 
-QRadioButton *newOption(QWidget *parent, const QString &caption, double left, double top, double width,
-                        double height)
+QRadioButton *newOption(QWidget *parent, const QString &caption, double left, double top, double width, double height)
 {
     auto *o = new QRadioButton(caption, parent);
     setGeometryTw(o, left, top, width, height);
@@ -53,4 +52,4 @@ QLineEdit *newTextBox(QWidget *parent, double left, double top, double width, do
     return t;
 }
 
-} // namespace platform
+}   // namespace platform

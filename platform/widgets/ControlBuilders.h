@@ -12,15 +12,14 @@
 
 namespace platform {
 
-QPushButton *newButton(QWidget *parent, const QString &caption, double left, double top, double width,
-                       double height, const QString &tip = QString());
+QPushButton *newButton(QWidget *parent, const QString &caption, double left, double top, double width, double height,
+                       const QString &tip = QString());
 // A frame with a caption (empty: none).
 QGroupBox *newFrame(QWidget *parent, const QString &caption, double left, double top, double width, double height);
 // A raised panel.
 QFrame *newPanel(QWidget *parent, double left, double top, double width, double height);
 QLabel *newLabel(QWidget *parent, const QString &caption, double left, double top, double width, double height);
-QRadioButton *newOption(QWidget *parent, const QString &caption, double left, double top, double width,
-                        double height);
+QRadioButton *newOption(QWidget *parent, const QString &caption, double left, double top, double width, double height);
 QLineEdit *newTextBox(QWidget *parent, double left, double top, double width, double height);
 
-} // namespace platform
+}   // namespace platform

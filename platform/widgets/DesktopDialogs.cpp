@@ -84,8 +84,7 @@ public:
     std::optional<QString> input(const InputRequest &r) override
     {
         bool ok = false;
-        const QString text = QInputDialog::getText(nullptr, r.title, r.prompt, QLineEdit::Normal,
-                                                   r.defaultText, &ok);
+        const QString text = QInputDialog::getText(nullptr, r.title, r.prompt, QLineEdit::Normal, r.defaultText, &ok);
         if (!ok)
             return std::nullopt;
         return text;
@@ -124,7 +123,7 @@ public:
     }
 };
 
-} // namespace
+}   // namespace
 
 Responder &desktopResponder()
 {
@@ -137,4 +136,4 @@ void installDesktopDialogs()
     setDefaultResponder(&desktopResponder());
 }
 
-} // namespace platform
+}   // namespace platform

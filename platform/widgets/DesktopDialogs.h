@@ -10,4 +10,4 @@ Responder &desktopResponder();
 // Makes the desktop responder the default one of this copy of the dialog layer.
 void installDesktopDialogs();
 
-} // namespace platform
+}   // namespace platform

@@ -32,7 +32,7 @@ Qt::DropAction takenAction(Qt::DropActions possible)
     return Qt::IgnoreAction;
 }
 
-} // namespace
+}   // namespace
 
 int effectsOf(Qt::DropActions actions)
 {
@@ -120,9 +120,8 @@ bool SurfaceDropTarget::eventFilter(QObject *watched, QEvent *event)
             this, [this, text, effect, at] { emit dropped(text, effect, at.x(), at.y()); }, Qt::QueuedConnection);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
-} // namespace platform
+}   // namespace platform

@@ -24,7 +24,7 @@ namespace dropEffect {
 constexpr int None = 0;
 constexpr int Copy = 1;
 constexpr int Move = 2;
-} // namespace dropEffect
+}   // namespace dropEffect
 
 int effectsOf(Qt::DropActions actions);
 Qt::DropActions actionsOf(int effects);
@@ -59,4 +59,4 @@ private:
     DrawingSurface *m_surface;
 };
 
-} // namespace platform
+}   // namespace platform

@@ -29,21 +29,17 @@ constexpr int DirtyTile = 16;   // pixels a side
 // Rows of the seen image composed at a time where it cannot be painted as it is.
 constexpr int ComposeRows = 32;
 
-} // namespace
+}   // namespace
 
 namespace mouse {
 
 int buttonCode(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton:
-        return LeftButton;
-    case Qt::RightButton:
-        return RightButton;
-    case Qt::MiddleButton:
-        return MiddleButton;
-    default:
-        return 0;
+    case Qt::LeftButton: return LeftButton;
+    case Qt::RightButton: return RightButton;
+    case Qt::MiddleButton: return MiddleButton;
+    default: return 0;
     }
 }
 
@@ -71,7 +67,7 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
     return code;
 }
 
-} // namespace mouse
+}   // namespace mouse
 
 // One schedule for every surface, so that the surfaces of a window show their drawing in one
 // repaint, at the next handling of events (a posted event), never on a wakeup of their own
@@ -148,8 +144,7 @@ private:
     QElapsedTimer m_shown;
 };
 
-DrawingSurface::DrawingSurface(QWidget *parent)
-    : QWidget(parent)
+DrawingSurface::DrawingSurface(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -173,7 +168,10 @@ DrawingSurface::~DrawingSurface()
 
 // ---- overlays ----
 
-void DrawingSurface::registerOverlay(SurfaceOverlay *overlay) { m_overlays.push_back(overlay); }
+void DrawingSurface::registerOverlay(SurfaceOverlay *overlay)
+{
+    m_overlays.push_back(overlay);
+}
 
 void DrawingSurface::unregisterOverlay(SurfaceOverlay *overlay)
 {
@@ -181,12 +179,21 @@ void DrawingSurface::unregisterOverlay(SurfaceOverlay *overlay)
     markDirty(overlay->m_shownBounds);
 }
 
-void DrawingSurface::registerLabel(SurfaceLabel *label) { m_labels.push_back(label); }
-void DrawingSurface::unregisterLabel(SurfaceLabel *label) { std::erase(m_labels, label); }
+void DrawingSurface::registerLabel(SurfaceLabel *label)
+{
+    m_labels.push_back(label);
+}
+void DrawingSurface::unregisterLabel(SurfaceLabel *label)
+{
+    std::erase(m_labels, label);
+}
 
 // ---- showing ----
 
-void DrawingSurface::canvasChanged(const QRect &pixels) { markDirty(pixels); }
+void DrawingSurface::canvasChanged(const QRect &pixels)
+{
+    markDirty(pixels);
+}
 
 void DrawingSurface::canvasResized(const QSize &size)
 {
@@ -211,7 +218,8 @@ void DrawingSurface::markDirty(const QRect &rect)
     }
     for (int ty = r.top() / DirtyTile; ty <= r.bottom() / DirtyTile; ++ty)
         for (int tx = r.left() / DirtyTile; tx <= r.right() / DirtyTile; ++tx)
-            m_dirtyTiles[static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_tileColumns) + static_cast<std::size_t>(tx)] = 1;
+            m_dirtyTiles[static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_tileColumns)
+                         + static_cast<std::size_t>(tx)] = 1;
     m_dirty = raster::unionOf(m_dirty, r);
     SurfaceFlush::instance().changed(this, first);
 }
@@ -224,7 +232,8 @@ void DrawingSurface::flushDirty()
     const int lastColumn = m_dirty.right() / DirtyTile;
     QRegion region;
     for (int ty = m_dirty.top() / DirtyTile; ty <= m_dirty.bottom() / DirtyTile; ++ty) {
-        std::uint8_t *row = m_dirtyTiles.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_tileColumns);
+        std::uint8_t *row =
+            m_dirtyTiles.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(m_tileColumns);
         for (int tx = m_dirty.left() / DirtyTile; tx <= lastColumn;) {
             if (!row[tx]) {
                 ++tx;
@@ -260,10 +269,12 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
                 if (m_compose.width() < inside.width())
                     m_compose = QImage(inside.width(), ComposeRows, QImage::Format_RGB32);
                 for (int top = inside.top(); top <= inside.bottom(); top += ComposeRows) {
-                    const QRect band(inside.left(), top, inside.width(), std::min(ComposeRows, inside.bottom() + 1 - top));
+                    const QRect band(inside.left(), top, inside.width(),
+                                     std::min(ComposeRows, inside.bottom() + 1 - top));
                     m_canvas.copySeen(m_compose, band, QPoint(0, 0));
                     const raster::Target target{reinterpret_cast<std::uint32_t *>(m_compose.bits()),
-                                                static_cast<int>(m_compose.bytesPerLine() / 4), band, band.left(), band.top()};
+                                                static_cast<int>(m_compose.bytesPerLine() / 4), band, band.left(),
+                                                band.top()};
                     for (const SurfaceOverlay *overlay : m_overlays)
                         if (overlay->m_visible && overlay->m_shownBounds.intersects(band))
                             overlay->paint(target);
@@ -302,20 +313,23 @@ void DrawingSurface::emitMouse(QMouseEvent *event, int kind)
     const QPointF at = pixelCentre(QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))));
     const int shift = mouse::shiftCode(event->modifiers());
     switch (kind) {
-    case 0:
-        emit mousePressed(mouse::buttonCode(event->button()), shift, at.x(), at.y());
-        break;
-    case 1:
-        emit mouseMoved(mouse::buttonsCode(event->buttons()), shift, at.x(), at.y());
-        break;
-    default:
-        emit mouseReleased(mouse::buttonCode(event->button()), shift, at.x(), at.y());
-        break;
+    case 0: emit mousePressed(mouse::buttonCode(event->button()), shift, at.x(), at.y()); break;
+    case 1: emit mouseMoved(mouse::buttonsCode(event->buttons()), shift, at.x(), at.y()); break;
+    default: emit mouseReleased(mouse::buttonCode(event->button()), shift, at.x(), at.y()); break;
     }
 }
 
-void DrawingSurface::mousePressEvent(QMouseEvent *event) { emitMouse(event, 0); }
-void DrawingSurface::mouseMoveEvent(QMouseEvent *event) { emitMouse(event, 1); }
-void DrawingSurface::mouseReleaseEvent(QMouseEvent *event) { emitMouse(event, 2); }
+void DrawingSurface::mousePressEvent(QMouseEvent *event)
+{
+    emitMouse(event, 0);
+}
+void DrawingSurface::mouseMoveEvent(QMouseEvent *event)
+{
+    emitMouse(event, 1);
+}
+void DrawingSurface::mouseReleaseEvent(QMouseEvent *event)
+{
+    emitMouse(event, 2);
+}
 
-} // namespace platform
+}   // namespace platform

@@ -41,10 +41,10 @@ constexpr int MiddleButton = 4;
 constexpr int ShiftKey = 1;
 constexpr int CtrlKey = 2;
 constexpr int AltKey = 4;
-int buttonCode(Qt::MouseButton button);        // the button that changed
-int buttonsCode(Qt::MouseButtons buttons);     // every button held, summed
+int buttonCode(Qt::MouseButton button);      // the button that changed
+int buttonsCode(Qt::MouseButtons buttons);   // every button held, summed
 int shiftCode(Qt::KeyboardModifiers modifiers);
-} // namespace mouse
+}   // namespace mouse
 
 class DrawingSurface : public QWidget, private CanvasViewer {
     Q_OBJECT
@@ -54,8 +54,16 @@ public:
     ~DrawingSurface() override;
 
     // The canvas shown, at the widget's size: for code that draws on a canvas wherever it lives.
-    Canvas &canvas() { syncSize(); return m_canvas; }
-    const Canvas &canvas() const { syncSize(); return m_canvas; }
+    Canvas &canvas()
+    {
+        syncSize();
+        return m_canvas;
+    }
+    const Canvas &canvas() const
+    {
+        syncSize();
+        return m_canvas;
+    }
 
     void setScale(double left, double top, double width, double height) { canvas().setScale(left, top, width, height); }
     void setScaleLeft(double left) { canvas().setScaleLeft(left); }
@@ -110,9 +118,15 @@ public:
     QImage persistentImage() const { return canvas().persistentImage(); }
 
     void drawLine(double x1, double y1, double x2, double y2) { canvas().drawLine(x1, y1, x2, y2); }
-    void drawLine(double x1, double y1, double x2, double y2, ColourValue colour) { canvas().drawLine(x1, y1, x2, y2, colour); }
+    void drawLine(double x1, double y1, double x2, double y2, ColourValue colour)
+    {
+        canvas().drawLine(x1, y1, x2, y2, colour);
+    }
     void drawCircle(double x, double y, double radius) { canvas().drawCircle(x, y, radius); }
-    void drawCircle(double x, double y, double radius, ColourValue outline) { canvas().drawCircle(x, y, radius, outline); }
+    void drawCircle(double x, double y, double radius, ColourValue outline)
+    {
+        canvas().drawCircle(x, y, radius, outline);
+    }
     void drawPoint(double x, double y) { canvas().drawPoint(x, y); }
     void drawPoint(double x, double y, ColourValue colour) { canvas().drawPoint(x, y, colour); }
     // In the widget's font.
@@ -171,4 +185,4 @@ private:
     std::vector<SurfaceLabel *> m_labels;
 };
 
-} // namespace platform
+}   // namespace platform

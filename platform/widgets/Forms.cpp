@@ -14,7 +14,7 @@ std::vector<Entry> &entries()
     static std::vector<Entry> e;
     return e;
 }
-} // namespace
+}   // namespace
 
 QList<QWidget *> LoadedForms::list()
 {
@@ -55,4 +55,4 @@ void LoadedForms::remove(QWidget *window)
     }
 }
 
-} // namespace platform
+}   // namespace platform

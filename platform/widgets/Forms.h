@@ -33,7 +33,7 @@ public:
             T *window = new T();
             s_instance = window;
             LoadedForms::add(window, &Form::unload);
-            if constexpr (requires(T &t) { t.Form_Load(); })
+            if constexpr (requires(T & t) { t.Form_Load(); })
                 window->Form_Load();
         }
         return *s_instance;
@@ -50,7 +50,7 @@ public:
             return;
         s_instance = nullptr;
         LoadedForms::remove(window);
-        if constexpr (requires(T &t) { t.Form_Unload(); })
+        if constexpr (requires(T & t) { t.Form_Unload(); })
             window->Form_Unload();
         window->hide();
         window->deleteLater();
@@ -71,4 +71,4 @@ private:
     static inline T *s_instance = nullptr;
 };
 
-} // namespace platform
+}   // namespace platform

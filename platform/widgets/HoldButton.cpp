@@ -39,11 +39,11 @@ private:
     bool m_held = false;
 };
 
-} // namespace
+}   // namespace
 
 void connectHold(QAbstractButton *button, std::function<void()> press, std::function<void()> release)
 {
     new Hold(button, std::move(press), std::move(release));
 }
 
-} // namespace platform
+}   // namespace platform

@@ -16,4 +16,4 @@ namespace platform {
 // Connects the press and the release handler of a hold button, for the button's lifetime.
 void connectHold(QAbstractButton *button, std::function<void()> press, std::function<void()> release);
 
-} // namespace platform
+}   // namespace platform

@@ -28,4 +28,4 @@ QWidget *exchangeOwner(QWidget &window, QWidget *owner)
     return previous;
 }
 
-} // namespace platform
+}   // namespace platform

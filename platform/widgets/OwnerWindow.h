@@ -15,4 +15,4 @@ void setOwner(QWidget &window, QWidget &owner);
 // its place.
 QWidget *exchangeOwner(QWidget &window, QWidget *owner);
 
-} // namespace platform
+}   // namespace platform

@@ -29,12 +29,11 @@ void requireFinite(std::initializer_list<double> values)
             raiseError(err::InvalidPropertyValue);
 }
 
-} // namespace
+}   // namespace
 
 // ---- SurfaceOverlay ----
 
-SurfaceOverlay::SurfaceOverlay(DrawingSurface *surface)
-    : QObject(surface), m_surface(surface)
+SurfaceOverlay::SurfaceOverlay(DrawingSurface *surface) : QObject(surface), m_surface(surface)
 {
     m_surface->registerOverlay(this);
 }
@@ -65,8 +64,7 @@ void SurfaceOverlay::changed()
 
 // ---- SurfaceLine ----
 
-SurfaceLine::SurfaceLine(DrawingSurface *surface)
-    : SurfaceOverlay(surface)
+SurfaceLine::SurfaceLine(DrawingSurface *surface) : SurfaceOverlay(surface)
 {
     changed();
 }
@@ -79,10 +77,22 @@ void SurfaceLine::setEnds(double x1, double y1, double x2, double y2)
     changed();
 }
 
-double SurfaceLine::x1() const { return surface()->toScale(m_end1).x(); }
-double SurfaceLine::y1() const { return surface()->toScale(m_end1).y(); }
-double SurfaceLine::x2() const { return surface()->toScale(m_end2).x(); }
-double SurfaceLine::y2() const { return surface()->toScale(m_end2).y(); }
+double SurfaceLine::x1() const
+{
+    return surface()->toScale(m_end1).x();
+}
+double SurfaceLine::y1() const
+{
+    return surface()->toScale(m_end1).y();
+}
+double SurfaceLine::x2() const
+{
+    return surface()->toScale(m_end2).x();
+}
+double SurfaceLine::y2() const
+{
+    return surface()->toScale(m_end2).y();
+}
 
 void SurfaceLine::setBorderWidth(int pixels)
 {
@@ -110,14 +120,13 @@ QRect SurfaceLine::pixelBounds() const
 
 void SurfaceLine::paint(const raster::Target &target) const
 {
-    raster::drawLine(target, m_from.x(), m_from.y(), m_to.x(), m_to.y(), m_borderWidth, false,
-                     toQRgb(m_borderColour), raster::RasterOp::Copy);
+    raster::drawLine(target, m_from.x(), m_from.y(), m_to.x(), m_to.y(), m_borderWidth, false, toQRgb(m_borderColour),
+                     raster::RasterOp::Copy);
 }
 
 // ---- SurfaceShape ----
 
-SurfaceShape::SurfaceShape(DrawingSurface *surface)
-    : SurfaceOverlay(surface)
+SurfaceShape::SurfaceShape(DrawingSurface *surface) : SurfaceOverlay(surface)
 {
     changed();
 }
@@ -134,10 +143,22 @@ void SurfaceShape::setBounds(double left, double top, double width, double heigh
     changed();
 }
 
-double SurfaceShape::left() const { return surface()->toScale(m_box.topLeft()).x(); }
-double SurfaceShape::top() const { return surface()->toScale(m_box.topLeft()).y(); }
-double SurfaceShape::width() const { return m_box.width() * std::abs(surface()->unitsPerPixelX()); }
-double SurfaceShape::height() const { return m_box.height() * std::abs(surface()->unitsPerPixelY()); }
+double SurfaceShape::left() const
+{
+    return surface()->toScale(m_box.topLeft()).x();
+}
+double SurfaceShape::top() const
+{
+    return surface()->toScale(m_box.topLeft()).y();
+}
+double SurfaceShape::width() const
+{
+    return m_box.width() * std::abs(surface()->unitsPerPixelX());
+}
+double SurfaceShape::height() const
+{
+    return m_box.height() * std::abs(surface()->unitsPerPixelY());
+}
 
 void SurfaceShape::setBorderWidth(int pixels)
 {
@@ -216,8 +237,14 @@ void SurfaceLabel::setPosition(double left, double top)
     place();
 }
 
-double SurfaceLabel::left() const { return m_surface ? m_surface->toScale(m_position).x() : 0.0; }
-double SurfaceLabel::top() const { return m_surface ? m_surface->toScale(m_position).y() : 0.0; }
+double SurfaceLabel::left() const
+{
+    return m_surface ? m_surface->toScale(m_position).x() : 0.0;
+}
+double SurfaceLabel::top() const
+{
+    return m_surface ? m_surface->toScale(m_position).y() : 0.0;
+}
 
 double SurfaceLabel::widthInScale() const
 {
@@ -264,7 +291,7 @@ QStringList captionLines(const QString &text)
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t.split(QLatin1Char('\n'));
 }
-} // namespace
+}   // namespace
 
 QSize SurfaceLabel::sizeHint() const
 {
@@ -318,4 +345,4 @@ void SurfaceLabel::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-} // namespace platform
+}   // namespace platform

@@ -167,4 +167,4 @@ private:
     bool m_transparent = true;
 };
 
-} // namespace platform
+}   // namespace platform

@@ -15,4 +15,4 @@ inline void settleSize(QWidget &window)
     window.adjustSize();
 }
 
-} // namespace platform
+}   // namespace platform

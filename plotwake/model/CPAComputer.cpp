@@ -47,7 +47,7 @@ bool numberWithin(const QString &text, double low, bool lowAllowed, double high,
     platform::raiseError(platform::err::InvalidProcedureCall, QString::fromLatin1(why));
 }
 
-} // namespace
+}   // namespace
 
 bool CheckCPAInputs(const SightingEntries &entries, SightingTimes &times)
 {
@@ -219,4 +219,4 @@ float TrueBearingOfScreenBearing(float screenBearing, bool northUp, float ownCou
     return below360(screenBearing + ownCourse);
 }
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -72,4 +72,4 @@ CPATexts CPAResultTexts(const CPAResult &result);
 // heading, so the own course is added; north-up screen bearings are true already.
 float TrueBearingOfScreenBearing(float screenBearing, bool northUp, float ownCourse);
 
-} // namespace modRadar
+}   // namespace modRadar

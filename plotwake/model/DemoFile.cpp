@@ -147,10 +147,7 @@ public:
                                             + QStringLiteral(", is out of range; it must be ") + limits);
     }
 
-    std::int16_t count()
-    {
-        return wholeNumber(QStringLiteral("the vessel count"));
-    }
+    std::int16_t count() { return wholeNumber(QStringLiteral("the vessel count")); }
 
     bool atEnd() const { return m_in->atEnd(); }
     const QString &file() const { return m_file; }
@@ -160,7 +157,7 @@ private:
     std::optional<platform::TextInput> m_in;
 };
 
-} // namespace
+}   // namespace
 
 DemoStart DemoStartOf(const DemoData &demo)
 {
@@ -226,8 +223,9 @@ DemoData ReadDemo(const QString &folder, const QString &fileName)
     demo.title = in.line(QStringLiteral("the title line"));
     const std::int16_t n = in.count();
     if (n < 1 || n > MaxDemoVessels)
-        fail(err::SubscriptOutOfRange, QStringLiteral("the vessel count %1%2 is not between 1 and %3")
-                                           .arg(n).arg(in.place()).arg(MaxDemoVessels));
+        fail(
+            err::SubscriptOutOfRange,
+            QStringLiteral("the vessel count %1%2 is not between 1 and %3").arg(n).arg(in.place()).arg(MaxDemoVessels));
 
     const QString degrees = QStringLiteral("from 0 to %1 degrees");
     for (int i = 0; i < n; ++i) {
@@ -241,7 +239,8 @@ DemoData ReadDemo(const QString &folder, const QString &fileName)
         const QString speed = QStringLiteral("the speed of ") + name;
         v.speed = in.single(speed);
         if (!(v.speed >= 0 && v.speed < DemoSpeedLimit))
-            in.outOfRange(speed, valueText(v.speed), QStringLiteral("at least 0 and below %1 knots").arg(DemoSpeedLimit));
+            in.outOfRange(speed, valueText(v.speed),
+                          QStringLiteral("at least 0 and below %1 knots").arg(DemoSpeedLimit));
         if (i > 0) {
             const QString bearing = QStringLiteral("the bearing of ") + name;
             v.bearing = in.single(bearing);
@@ -336,4 +335,4 @@ QString DemoListFileName(const QString &item)
     return trimBlanks(item.mid(item.indexOf(u'\t') + 1));
 }
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -27,16 +27,16 @@ inline constexpr int MaxDemoVessels = 6;
 // The values a demo's vessels may hold, those the typed-in window accepts (a course of 360, as
 // a scenario may have, counts as north).
 inline constexpr std::int16_t MaxDemoCourse = 360;
-inline constexpr float DemoSpeedLimit = 100;     // knots, not reached
-inline constexpr float MaxDemoBearing = 360;     // degrees true
-inline constexpr double MaxDemoRange = 250;      // nm; a range must be above 0
+inline constexpr float DemoSpeedLimit = 100;   // knots, not reached
+inline constexpr float MaxDemoBearing = 360;   // degrees true
+inline constexpr double MaxDemoRange = 250;    // nm; a range must be above 0
 
 struct DemoVessel {
-    double sizeFactor = 0.0;     // 0.05, 0.1, 0.15, or 0 for a size word of no size
-    std::int16_t course = 0;     // ordered course, degrees true
-    float speed = 0.0f;          // ordered speed, knots
-    float bearing = 0.0f;        // true bearing from the own ship (targets only)
-    double range = 0.0;          // nm from the own ship (targets only)
+    double sizeFactor = 0.0;   // 0.05, 0.1, 0.15, or 0 for a size word of no size
+    std::int16_t course = 0;   // ordered course, degrees true
+    float speed = 0.0f;        // ordered speed, knots
+    float bearing = 0.0f;      // true bearing from the own ship (targets only)
+    double range = 0.0;        // nm from the own ship (targets only)
 };
 
 struct DemoData {
@@ -109,4 +109,4 @@ QString DemoListFileName(const QString &item);
 // gives. Errors as for ReadDemo (62 when the file ends before the vessel lines do).
 QString ReadDemoDescription(const QString &folder, const QString &fileName);
 
-} // namespace modRadar
+}   // namespace modRadar

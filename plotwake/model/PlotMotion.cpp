@@ -46,4 +46,4 @@ void RotateAboutPoint(float angle, VesselPosition &point, const VesselPosition &
     point.Lat = centre.Lat + dN * std::cos(a) - dE * std::sin(a);
 }
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -33,4 +33,4 @@ double ClosestApproachDuringTick(const VesselPosition &ownBefore, const VesselPo
 // ship's course brings its heading to the top of the picture.
 void RotateAboutPoint(float angle, VesselPosition &point, const VesselPosition &centre);
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -4,7 +4,7 @@ namespace modRadar {
 
 namespace {
 RadarState g_state;
-} // namespace
+}   // namespace
 
 decltype(RadarState::VesselMotions) &VesselMotions = g_state.VesselMotions;
 decltype(RadarState::VesselPositions) &VesselPositions = g_state.VesselPositions;
@@ -67,4 +67,4 @@ void DimensionVesselTables(std::int16_t count)
     ManeuverActive.assign(n, ManeuverUnderWay{});
 }
 
-} // namespace modRadar
+}   // namespace modRadar

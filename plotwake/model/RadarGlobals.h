@@ -31,11 +31,11 @@ struct RadarState {
     // --- the vessel tables: elements 0 to VesselCount (the last one a spare)
     std::vector<VesselMotion> VesselMotions;
     std::vector<VesselPosition> VesselPositions;
-    std::vector<VesselMotion> StartMotions;      // taken when an exercise starts
+    std::vector<VesselMotion> StartMotions;   // taken when an exercise starts
     std::vector<VesselPosition> StartPositions;
-    std::vector<std::int16_t> CollisionFlags;    // per target: its collision was announced
+    std::vector<std::int16_t> CollisionFlags;       // per target: its collision was announced
     std::vector<ManeuverUnderWay> ManeuverActive;   // per vessel: the steps its orders still need
-    std::int16_t VesselCount = 0;                // own ship included, at most 6
+    std::int16_t VesselCount = 0;                   // own ship included, at most 6
     std::int16_t OwnVesselIndex = 0;
 
     // --- the start-up tables
@@ -49,37 +49,37 @@ struct RadarState {
     std::int16_t TimeFactor = TimeFactorTableValues[StartTimeFactorIndex];
     double DaysPerTick = TickLengthOf(SimTimerInterval, TimeFactorTableValues[StartTimeFactorIndex]).days;
     double HoursPerTick = TickLengthOf(SimTimerInterval, TimeFactorTableValues[StartTimeFactorIndex]).hours;
-    double SimClock = 0.5;                       // simulated time of day, days (12:00:00)
+    double SimClock = 0.5;   // simulated time of day, days (12:00:00)
 
     // --- plotting
-    bool PlotOn = false;                         // on once the default demo pressed Plot
-    std::int16_t PlotFrequencyIndex = 0;         // continuous, 3, 6, 12 minutes
-    double TimeSinceLastPlot = 0.0;              // days
-    double PlotElapsed = 0.0;                    // days since plotting started
-    bool PlotMarkDue = false;                    // a plot mark at the next refresh, whatever the interval
+    bool PlotOn = false;                   // on once the default demo pressed Plot
+    std::int16_t PlotFrequencyIndex = 0;   // continuous, 3, 6, 12 minutes
+    double TimeSinceLastPlot = 0.0;        // days
+    double PlotElapsed = 0.0;              // days since plotting started
+    bool PlotMarkDue = false;              // a plot mark at the next refresh, whatever the interval
 
     // --- manoeuvres and the sea
-    std::int16_t SeaState = 0;                   // 0 calm, 1 moderate, 2 heavy
-    YawValues YawTable;                          // from "Yaw.txt"
-    std::int16_t YawPeriod = 0;                  // rows per column of YawTable
-    std::int16_t YawStep = 0;                    // row used by the last tick; never reset
-    HeadingYaw YawTaken;                         // the yaw on a heading not yet given back
+    std::int16_t SeaState = 0;    // 0 calm, 1 moderate, 2 heavy
+    YawValues YawTable;           // from "Yaw.txt"
+    std::int16_t YawPeriod = 0;   // rows per column of YawTable
+    std::int16_t YawStep = 0;     // row used by the last tick; never reset
+    HeadingYaw YawTaken;          // the yaw on a heading not yet given back
 
     // --- the scope
     float RadarRange = RangeTableValues[StartRangeIndex];   // nm
     std::int16_t RangeIndex = StartRangeIndex;
-    std::int16_t EchoWidth = 2;                  // pixels, by range
-    bool NorthUp = false;                        // heads-up
+    std::int16_t EchoWidth = 2;   // pixels, by range
+    bool NorthUp = false;         // heads-up
     bool HeadingLineOn = true;
     bool RangeRingsOn = true;
     bool EBLOn = false;
     bool VRMOn = false;
-    float EBLBearing = 0.0f;                     // screen bearing, degrees
-    float VRMRange = 0.0f;                       // nm
-    std::int16_t CursorMode = 0;                 // 1 cursor mode, 0 keys mode
-    double CursorX = 0.0;                        // nm east
-    double CursorY = 0.0;                        // nm north
-    std::int16_t UtilityAction = 0;              // the held EBL or VRM button: 0 none, 2 VRM, 3 EBL
+    float EBLBearing = 0.0f;          // screen bearing, degrees
+    float VRMRange = 0.0f;            // nm
+    std::int16_t CursorMode = 0;      // 1 cursor mode, 0 keys mode
+    double CursorX = 0.0;             // nm east
+    double CursorY = 0.0;             // nm north
+    std::int16_t UtilityAction = 0;   // the held EBL or VRM button: 0 none, 2 VRM, 3 EBL
 
     // --- the true-motion view
     bool TrueViewShown = false;
@@ -151,4 +151,4 @@ void resetGlobals();
 // zero, no order under way; the start copies are left as they were.
 void DimensionVesselTables(std::int16_t count);
 
-} // namespace modRadar
+}   // namespace modRadar

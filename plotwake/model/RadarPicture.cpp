@@ -52,7 +52,7 @@ void restorePlotMarks(Canvas &p, const QImage &before)
     p.setDrawWidth(width);
 }
 
-} // namespace
+}   // namespace
 
 VesselPosition ScopeVessels::ownPosition() const
 {
@@ -231,4 +231,4 @@ void ShowVesselLabels(ScopeOverlays &overlays, std::int16_t vesselCount, std::in
             overlays.showLetter(i, show);
 }
 
-} // namespace modRadar
+}   // namespace modRadar

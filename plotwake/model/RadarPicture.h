@@ -41,12 +41,12 @@ struct ScopeVessels {
 
 // The range and the controls the scope is drawn with.
 struct ScopeSettings {
-    float range = 12.0f;          // nm
-    float ringSpacing = 2.0f;     // nm, of the range in use
+    float range = 12.0f;        // nm
+    float ringSpacing = 2.0f;   // nm, of the range in use
     bool rangeRingsOn = true;
     Presentation presentation;
     bool vrmOn = false;
-    float vrmRange = 0.0f;        // nm
+    float vrmRange = 0.0f;   // nm
 };
 
 // Plotting on or off, and whether its interval has passed since the last mark.
@@ -58,8 +58,8 @@ struct ScopePlot {
 // Where the drawing keeps what it leaves for the drawings after it, bound by the caller to
 // where that lives (the procedure group: its globals).
 struct ScopeMemory {
-    std::int16_t &echoWidth;                     // pixels, by range
-    double &cursorX;                             // the cursor, put back on the own ship
+    std::int16_t &echoWidth;   // pixels, by range
+    double &cursorX;           // the cursor, put back on the own ship
     double &cursorY;
     bool &plotMarkDue;                           // the next refresh marks every echo
     std::vector<std::int16_t> &collisionFlags;   // per target: its collision was announced
@@ -104,4 +104,4 @@ void UpdateVesselEcho(RadarScope &scope, std::int16_t index, const std::function
 // Shows or hides the identification letters of the vessels on the scope and the own ship's.
 void ShowVesselLabels(ScopeOverlays &overlays, std::int16_t vesselCount, std::int16_t ownIndex, bool show);
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -15,15 +15,11 @@ TickLength TickLengthOf(int intervalMilliseconds, std::int16_t timeFactor)
 double SizeFactor(std::int16_t sizeClass)
 {
     switch (sizeClass) {
-    case 0:
-        return 0.05;
-    case 1:
-        return 0.1;
-    case 2:
-        return 0.15;
-    default:
-        return 0.0;
+    case 0: return 0.05;
+    case 1: return 0.1;
+    case 2: return 0.15;
+    default: return 0.0;
     }
 }
 
-} // namespace modRadar
+}   // namespace modRadar

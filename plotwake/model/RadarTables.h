@@ -9,8 +9,10 @@ namespace modRadar {
 
 // Range scales (nm) and their ring spacing (nm), index 0 to 9; the range menu lists them in
 // this order.
-inline constexpr std::array<float, 10> RangeTableValues{0.125f, 0.25f, 0.5f, 0.75f, 1.5f, 3.0f, 6.0f, 12.0f, 24.0f, 36.0f};
-inline constexpr std::array<float, 10> RingSpacingTableValues{0.05f, 0.05f, 0.1f, 0.25f, 0.25f, 0.5f, 1.0f, 2.0f, 4.0f, 6.0f};
+inline constexpr std::array<float, 10> RangeTableValues{0.125f, 0.25f, 0.5f,  0.75f, 1.5f,
+                                                        3.0f,   6.0f,  12.0f, 24.0f, 36.0f};
+inline constexpr std::array<float, 10> RingSpacingTableValues{0.05f, 0.05f, 0.1f, 0.25f, 0.25f,
+                                                              0.5f,  1.0f,  2.0f, 4.0f,  6.0f};
 
 // Time factors x1 to x120 at 0 to 6; element 7 is never used.
 inline constexpr std::array<std::int16_t, 8> TimeFactorTableValues{1, 2, 5, 10, 30, 60, 120, 0};
@@ -19,7 +21,7 @@ inline constexpr std::array<std::int16_t, 8> TimeFactorTableValues{1, 2, 5, 10, 
 // ones the program has always used, a hair off 3/1440, 6/1440 and 12/1440; a plot interval
 // compares against sums of tick lengths, so they decide on which tick a mark falls.
 inline constexpr std::array<double, 5> PlotIntervalTableValues{0.0, 0.00208333333333, 0.00416666666666,
-                                                              0.00833333333334, 0.0};
+                                                               0.00833333333334, 0.0};
 
 // The index of x30 in the time-factor table, the factor every exercise starts with.
 inline constexpr std::int16_t StartTimeFactorIndex = 4;
@@ -41,4 +43,4 @@ TickLength TickLengthOf(int intervalMilliseconds, std::int16_t timeFactor);
 // 1 medium 0.1, 2 large 0.15; any other class 0.
 double SizeFactor(std::int16_t sizeClass);
 
-} // namespace modRadar
+}   // namespace modRadar

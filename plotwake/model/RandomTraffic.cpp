@@ -155,17 +155,14 @@ void settleTarget(const RandomDraw &draw, std::int16_t level, RandomTarget &t)
         t.StartBearing = 90.0f;
 }
 
-} // namespace
+}   // namespace
 
 float ClearanceOfLevel(std::int16_t level)
 {
     switch (level) {
-    case 2:
-        return 1.1f;
-    case 3:
-        return 0.5f;
-    default:
-        return 0.0f;
+    case 2: return 1.1f;
+    case 3: return 0.5f;
+    default: return 0.0f;
     }
 }
 
@@ -257,10 +254,9 @@ RandomTraffic GenerateRandomTraffic(std::int16_t level, const RandomDraw &draw)
         m.ActualCourse = t.TrueCourse;
         m.ActualSpeed = t.TrueSpeed;
         m.VesselType = 0.1;
-        modShoalmarkCommon::VectorEndPoint(traffic.positions[0], traffic.positions[j], t.StartBearing,
-                                           t.StartRange);
+        modShoalmarkCommon::VectorEndPoint(traffic.positions[0], traffic.positions[j], t.StartBearing, t.StartRange);
     }
     return traffic;
 }
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -61,4 +61,4 @@ float TriangleDistance(float A0, float A1, float A2, float A3, float A4);
 // draws of one random source, in the order the generator has always drawn them.
 RandomTraffic GenerateRandomTraffic(std::int16_t level, const RandomDraw &draw);
 
-} // namespace modRadar
+}   // namespace modRadar

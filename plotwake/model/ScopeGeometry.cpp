@@ -70,8 +70,7 @@ void DrawBearingScale(Canvas &picture, ScopeOverlays &overlays, const VesselPosi
             overlays.placeLabel(ScopeLabel::Figure270, inner.Lon, outer.Lat + size.height() / 2);
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -102,4 +101,4 @@ void PositionCursorLines(ScopeOverlays &overlays, double cursorX, double cursorY
     overlays.placeLine(ScopeLine::VCursor, cursorX, cursorY - h, cursorX, cursorY + h);
 }
 
-} // namespace modRadar
+}   // namespace modRadar

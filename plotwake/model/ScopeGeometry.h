@@ -46,4 +46,4 @@ void PlaceVRMShape(ScopeOverlays &overlays, const VesselPosition &own, float vrm
 // The cursor cross on a point, 5 % of the range each way.
 void PositionCursorLines(ScopeOverlays &overlays, double cursorX, double cursorY, float range);
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -22,4 +22,4 @@ RadarScope ScopeOfGlobals(platform::Canvas &picture, ScopeOverlays &overlays, bo
     };
 }
 
-} // namespace modRadar
+}   // namespace modRadar

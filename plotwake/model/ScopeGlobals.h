@@ -13,4 +13,4 @@ namespace modRadar {
 // made, the vessel tables and what the drawing writes as the drawing goes.
 RadarScope ScopeOfGlobals(platform::Canvas &picture, ScopeOverlays &overlays, bool &collisionMessageOpen);
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -11,10 +11,16 @@ namespace modRadar {
 
 namespace {
 
-bool isRelative(const QString &mode) { return mode == QLatin1String("RELATIVE"); }
-bool isCourse(const QString &mode) { return mode == QLatin1String("COURSE"); }
+bool isRelative(const QString &mode)
+{
+    return mode == QLatin1String("RELATIVE");
+}
+bool isCourse(const QString &mode)
+{
+    return mode == QLatin1String("COURSE");
+}
 
-} // namespace
+}   // namespace
 
 std::int16_t EchoWidthFor(float range)
 {
@@ -114,7 +120,13 @@ std::array<Segment, 16> BurstSegments(const VesselPosition &own, float range)
     // Offsets (east, north) of each segment from the end of the one before, in ranges.
     static constexpr double chains[2][8][2] = {
         {{0.15, 0.1}, {0.1, -0.15}, {0.15, 0.1}, {0.1, -0.15}, {0.2, 0.1}, {0.1, -0.15}, {0.15, 0.1}, {0.1, -0.15}},
-        {{-0.15, 0.1}, {-0.1, -0.15}, {-0.15, 0.1}, {-0.15, -0.1}, {-0.2, 0.15}, {-0.15, -0.15}, {-0.1, 0.15},
+        {{-0.15, 0.1},
+         {-0.1, -0.15},
+         {-0.15, 0.1},
+         {-0.15, -0.1},
+         {-0.2, 0.15},
+         {-0.15, -0.15},
+         {-0.1, 0.15},
          {-0.1, -0.15}},
     };
     std::array<Segment, 16> segments;
@@ -181,4 +193,4 @@ GridLines TrueViewGridLines(const PlanFrame &plan, float range, float spacing)
     return grid;
 }
 
-} // namespace modRadar
+}   // namespace modRadar

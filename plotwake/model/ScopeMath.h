@@ -92,4 +92,4 @@ struct GridLines {
 };
 GridLines TrueViewGridLines(const PlanFrame &plan, float range, float spacing);
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -14,8 +14,20 @@ namespace modRadar {
 // The labels over the scope: the readouts round it and the bearing figures at its top, right,
 // bottom and left.
 enum class ScopeLabel {
-    Mode, CRTRange, RR, CRTEBL, CRTVRM, Range, Bearing, Plot, PlotTime, VesselData,
-    Figure000, Figure090, Figure180, Figure270,
+    Mode,
+    CRTRange,
+    RR,
+    CRTEBL,
+    CRTVRM,
+    Range,
+    Bearing,
+    Plot,
+    PlotTime,
+    VesselData,
+    Figure000,
+    Figure090,
+    Figure180,
+    Figure270,
 };
 // Its lines: the heading line, the EBL and the two lines of the cursor cross.
 enum class ScopeLine { SHL, EBL, HCursor, VCursor };
@@ -57,4 +69,4 @@ public:
     virtual void placeLetter(std::int16_t vessel, double left, double top) = 0;
 };
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -11,7 +11,7 @@ namespace {
 
 constexpr platform::ColourValue GridGrey = 0x808080;
 
-} // namespace
+}   // namespace
 
 void SetTrueViewScale(platform::Canvas &plan, const VesselPosition &own, float range)
 {
@@ -45,4 +45,4 @@ void MarkPresentPositions(platform::Canvas &plan, const std::vector<VesselPositi
     plan.setAutoRedraw(persistent);
 }
 
-} // namespace modRadar
+}   // namespace modRadar

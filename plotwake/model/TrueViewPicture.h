@@ -31,4 +31,4 @@ float DrawTrueViewGrid(platform::Canvas &plan, float range);
 // temporary layer: over the tracks until the plan is shown again.
 void MarkPresentPositions(platform::Canvas &plan, const std::vector<VesselPosition> &positions, std::int16_t count);
 
-} // namespace modRadar
+}   // namespace modRadar

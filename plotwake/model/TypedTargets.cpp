@@ -30,7 +30,7 @@ std::int16_t courseOf(const QString &text)
     return c == 360 ? std::int16_t{0} : c;
 }
 
-} // namespace
+}   // namespace
 
 TargetCountCheck CheckTargetCount(const QString &text)
 {
@@ -109,4 +109,4 @@ TypedExercise BuildTypedTargets(const std::vector<TypedTargetRow> &rows)
     return e;
 }
 
-} // namespace modRadar
+}   // namespace modRadar

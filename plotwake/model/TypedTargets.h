@@ -25,8 +25,8 @@ struct TypedTargetRow {
 // What the number-of-targets box's text gives: a number of targets (1 to 5), or a message and
 // whether the box then goes back to "1".
 struct TargetCountCheck {
-    int count = 0;        // 0 when refused
-    QString message;      // empty when accepted
+    int count = 0;     // 0 when refused
+    QString message;   // empty when accepted
     bool resetToOne = false;
 };
 // A text that is not a number: "Must enter a number!", the box left as it is. Above 5: "May not
@@ -59,4 +59,4 @@ struct TypedExercise {
 };
 TypedExercise BuildTypedTargets(const std::vector<TypedTargetRow> &rows);
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -24,7 +24,7 @@ const QString YawFileName = QStringLiteral("Yaw.txt");
 const char *const ColumnNames[YawColumns] = {"small vessel, moderate sea", "small vessel, heavy sea",
                                              "medium vessel, moderate sea", "medium vessel, heavy sea"};
 
-} // namespace
+}   // namespace
 
 YawValues::YawValues(std::int16_t period, std::vector<float> values) : m_period(period), m_values(std::move(values))
 {
@@ -36,7 +36,8 @@ float YawValues::at(int row, int column) const
 {
     if (row < 0 || row >= m_period || column < 0 || column >= YawColumns)
         platform::raiseError(err::SubscriptOutOfRange);
-    return m_values[static_cast<std::size_t>(column) * static_cast<std::size_t>(m_period) + static_cast<std::size_t>(row)];
+    return m_values[static_cast<std::size_t>(column) * static_cast<std::size_t>(m_period)
+                    + static_cast<std::size_t>(row)];
 }
 
 YawValues ReadYawFile(const QString &folder)
@@ -51,7 +52,9 @@ YawValues ReadYawFile(const QString &folder)
     }
 
     // " on line N of "Yaw.txt"", the line of the value read last.
-    const auto place = [&] { return QStringLiteral(" on line %1 of \"%2\"").arg(in->lineOfLastValue()).arg(YawFileName); };
+    const auto place = [&] {
+        return QStringLiteral(" on line %1 of \"%2\"").arg(in->lineOfLastValue()).arg(YawFileName);
+    };
     const auto number = [&](const QString &what) {
         try {
             return in->readNumber();
@@ -67,7 +70,8 @@ YawValues ReadYawFile(const QString &folder)
     try {
         period = platform::toInt16(periodValue);
     } catch (const RuntimeError &) {
-        fail(err::Overflow, QStringLiteral("the period %1%2 is beyond a whole number's range").arg(periodValue).arg(place()));
+        fail(err::Overflow,
+             QStringLiteral("the period %1%2 is beyond a whole number's range").arg(periodValue).arg(place()));
     }
     if (period < 1)
         fail(err::SubscriptOutOfRange, QStringLiteral("the period %1%2 is below 1").arg(period).arg(place()));
@@ -77,7 +81,9 @@ YawValues ReadYawFile(const QString &folder)
     for (int column = 0; column < YawColumns; ++column) {
         for (int k = 0; k < period; ++k) {
             const QString what = QStringLiteral("value %1 of %2 (%3)")
-                                     .arg(k + 1).arg(period).arg(QString::fromLatin1(ColumnNames[column]));
+                                     .arg(k + 1)
+                                     .arg(period)
+                                     .arg(QString::fromLatin1(ColumnNames[column]));
             const double v = number(what);
             // A yaw of a full turn or more would leave the heading outside 0..<360 after its
             // one correction, so such a table is damaged.
@@ -109,7 +115,7 @@ float wrapCourse(float course)
     return course;
 }
 
-} // namespace
+}   // namespace
 
 float ApplyYaw(VesselMotion &motion, int column, std::int16_t &yawStep, const YawValues &table)
 {
@@ -145,4 +151,4 @@ void SeaYaw(std::vector<VesselMotion> &motions, int own, std::optional<int> colu
     taken.degrees += yaw;
 }
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -69,4 +69,4 @@ struct HeadingYaw {
 void SeaYaw(std::vector<VesselMotion> &motions, int own, std::optional<int> column, std::int16_t &yawStep,
             HeadingYaw &taken, const YawValues &table);
 
-} // namespace modRadar
+}   // namespace modRadar

@@ -26,7 +26,7 @@ const char *const ValueNames[] = {"first value (echo extent)", "second value (ec
     platform::raiseError(number, platform::standardErrorText(number) + QStringLiteral(": ") + what);
 }
 
-} // namespace
+}   // namespace
 
 BlipSettings ReadBlipsFile(const QString &path)
 {
@@ -61,8 +61,8 @@ BlipSettings ReadBlipsFile(const QString &path)
         try {
             (i == 0 ? settings.extent : settings.width) = platform::toInt16(values[i]);
         } catch (const RuntimeError &e) {
-            fail(e.number(), QStringLiteral("the ") + QString::fromLatin1(ValueNames[i]) + QStringLiteral(" of ")
-                                 + file + QStringLiteral(" is beyond a whole number's range"));
+            fail(e.number(), QStringLiteral("the ") + QString::fromLatin1(ValueNames[i]) + QStringLiteral(" of ") + file
+                                 + QStringLiteral(" is beyond a whole number's range"));
         }
     }
     if (!(std::fabs(values[2]) <= std::numeric_limits<float>::max()))
@@ -86,8 +86,9 @@ BlipSettings ReadBlipsFile(const QString &path)
         refuse(1, QString::number(settings.width), fromTo(MinBlipWidth, MaxBlipWidth));
     if (!(settings.chartScale > 0 && settings.chartScale <= MaxBlipChartScale))
         refuse(2, platform::plainNumberText(settings.chartScale, QStringLiteral(".")),
-               QStringLiteral("above 0 and at most ") + platform::plainNumberText(MaxBlipChartScale, QStringLiteral(".")));
+               QStringLiteral("above 0 and at most ")
+                   + platform::plainNumberText(MaxBlipChartScale, QStringLiteral(".")));
     return settings;
 }
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

@@ -25,4 +25,4 @@ constexpr float MaxBlipChartScale = 2;   // and above 0
 // value outside the ranges above (named with its line).
 BlipSettings ReadBlipsFile(const QString &path);
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

@@ -15,4 +15,4 @@ void ReportFatalError(const QString &errorText, const QString &place, const QStr
     endProcess(1);
 }
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

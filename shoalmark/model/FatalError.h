@@ -10,8 +10,7 @@
 namespace modShoalmarkLand {
 
 // Shows the fatal-error message and ends the process.
-[[noreturn]] void ReportFatalError(const QString &errorText, const QString &place,
-                                   const QString &detail = QString());
+[[noreturn]] void ReportFatalError(const QString &errorText, const QString &place, const QString &detail = QString());
 
 // The error trap of the group's procedures: a run-time error inside ends the program through
 // the fatal-error report, named after the procedure.
@@ -23,4 +22,4 @@ void trapErrors(const char *place, F &&body)
         body);
 }
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

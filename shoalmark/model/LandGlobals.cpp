@@ -8,7 +8,7 @@ namespace modShoalmarkLand {
 namespace {
 LandState g_state;
 LandReadouts *g_readouts = nullptr;
-} // namespace
+}   // namespace
 
 decltype(LandState::Vessels) &Vessels = g_state.Vessels;
 decltype(LandState::OwnVesselIndex) &OwnVesselIndex = g_state.OwnVesselIndex;
@@ -75,4 +75,4 @@ void resetGlobals()
     SweepTableStep = 0.0;
 }
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

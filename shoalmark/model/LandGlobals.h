@@ -22,31 +22,31 @@ struct LandState {
     clsRange *CurrentRange = nullptr;
     bool RangeChanged = false;
 
-    std::int16_t ViewMode = 0;          // 0 Chart View, 1 Screen View
-    std::int16_t HeadingMode = 0;       // 1 North-up, 2 Heads-up, 3 Course-up
+    std::int16_t ViewMode = 0;      // 0 Chart View, 1 Screen View
+    std::int16_t HeadingMode = 0;   // 1 North-up, 2 Heads-up, 3 Course-up
     std::int16_t CourseUpReference = 0;
     std::int16_t TimeFactor = 1;
-    double TickFactor = 0.0;            // real length of the last pass, days
-    double ScenarioClock = 0.5;         // simulated time of day, days
+    double TickFactor = 0.0;      // real length of the last pass, days
+    double ScenarioClock = 0.5;   // simulated time of day, days
     double PlotClock = 0.0;
-    double PausedTotal = 0.0;           // real time spent paused, days; 0 marks a fresh start
+    double PausedTotal = 0.0;   // real time spent paused, days; 0 marks a fresh start
     bool Paused = false;
-    double LastPlotTime = 0.0;          // real time of the last plot mark; 0 none yet
+    double LastPlotTime = 0.0;   // real time of the last plot mark; 0 none yet
 
     bool PlotOn = true;
-    std::int16_t PlotInterval = 0;      // minutes: 0 every revolution, 3, 6, 12
+    std::int16_t PlotInterval = 0;   // minutes: 0 every revolution, 3, 6, 12
     bool RangeRingsOn = true;
     bool HeadingLineOn = false;
     bool VRMOn = false;
-    float VRM = 0.0f;                   // nm
+    float VRM = 0.0f;   // nm
     bool EBLOn = false;
     bool EBLRelative = false;
-    std::int16_t EBLAngle = 0;          // degrees relative to the heading
+    std::int16_t EBLAngle = 0;   // degrees relative to the heading
     bool IdentifyRequest = false;
     bool ChartScanOn = false;
     bool TideLow = false;
-    float RadarScale = 1.0f;            // drawing-width multiplier, 1 or 2 by view
-    float SweepStep = 1.0f;             // degrees between sweep lines
+    float RadarScale = 1.0f;   // drawing-width multiplier, 1 or 2 by view
+    float SweepStep = 1.0f;    // degrees between sweep lines
 
     std::int16_t BlipExtent = 0;
     std::int16_t BlipWidth = 0;
@@ -109,4 +109,4 @@ LandState &landState();
 
 void resetGlobals();
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

@@ -28,4 +28,4 @@ public:
 void setLandReadouts(LandReadouts *readouts);
 LandReadouts *landReadouts();
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

@@ -58,7 +58,7 @@ float vesselRadius(const LandState &state, const clsVessel &v, const Canvas &cha
     return static_cast<float>(v.VesselType() * chart.scaleWidth() * state.BlipChartScale);
 }
 
-} // namespace
+}   // namespace
 
 void Sweep(LandState &state, Canvas &screen, Canvas &chart, LandReadouts &readouts)
 {
@@ -71,8 +71,7 @@ void Sweep(LandState &state, Canvas &screen, Canvas &chart, LandReadouts &readou
             if (state.PlotInterval == 0) {
                 plotNow = true;
             } else {
-                const double elapsed =
-                    state.LastPlotTime == 0 ? 0.0 : (now() - state.LastPlotTime) * state.TimeFactor;
+                const double elapsed = state.LastPlotTime == 0 ? 0.0 : (now() - state.LastPlotTime) * state.TimeFactor;
                 plotNow = minuteOf(elapsed) >= state.PlotInterval || elapsed == 0;
                 if (plotNow)
                     state.LastPlotTime = now();
@@ -372,4 +371,4 @@ void DrawTicks(const LandState &state, Canvas &screen)
     });
 }
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

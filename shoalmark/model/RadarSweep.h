@@ -43,4 +43,4 @@ void DisplayMyPositionOnChart(LandState &state, platform::Canvas &chart);
 // Clears the radar screen to the bearing scale around it.
 void DrawTicks(const LandState &state, platform::Canvas &screen);
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

@@ -29,4 +29,4 @@ void AddRangeScales(platform::Collection<clsRange> &scales)
     }
 }
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

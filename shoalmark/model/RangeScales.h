@@ -11,4 +11,4 @@ namespace modShoalmarkLand {
 // caption of its menu item.
 void AddRangeScales(platform::Collection<clsRange> &scales);
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

@@ -124,17 +124,17 @@ struct Record {
     QString keyword;
     QStringList fields;   // fields[0] empty
 
-    QString place() const
-    {
-        return QStringLiteral("line %1 of %2").arg(lineNumber).arg(quoted(file));
-    }
+    QString place() const { return QStringLiteral("line %1 of %2").arg(lineNumber).arg(quoted(file)); }
 
     void requireFields(qsizetype needed) const
     {
         const qsizetype present = fields.size() - 1;
         if (present < needed)
             fail(err::SubscriptOutOfRange, QStringLiteral("%1 needs %2 fields but has %3 on %4")
-                                               .arg(keyword).arg(needed).arg(present).arg(place()));
+                                               .arg(keyword)
+                                               .arg(needed)
+                                               .arg(present)
+                                               .arg(place()));
     }
 
     float single(int i, const char *what) const
@@ -245,7 +245,7 @@ QString sizeLetter(double sizeFactor)
     return {};
 }
 
-} // namespace
+}   // namespace
 
 void ParseCommandLine(const QString &text, QStringList &fields)
 {
@@ -282,15 +282,15 @@ ScenarioData ReadScenario(const QString &folder, const QString &fileName)
 
         if (r.keyword == u"VESSEL") {
             if (data.vessels.size() == MaxScenarioVessels)
-                fail(err::SubscriptOutOfRange, QStringLiteral("a seventh vessel on %1; a scenario holds at most six")
-                                                   .arg(r.place()));
+                fail(err::SubscriptOutOfRange,
+                     QStringLiteral("a seventh vessel on %1; a scenario holds at most six").arg(r.place()));
             data.vessels.push_back(readVessel(r));
         } else if (r.keyword == u"DESCRIPTION") {
             data.description = r.fields.value(1);
         } else if (r.keyword == u"RANGES") {
             r.requireFields(3);
-            data.ranges = ScenarioRanges{r.single(1, "lowest range"), r.single(2, "highest range"),
-                                         r.single(3, "start range")};
+            data.ranges =
+                ScenarioRanges{r.single(1, "lowest range"), r.single(2, "highest range"), r.single(3, "start range")};
         } else if (r.keyword == u"CHART") {
             chart = readChartRecord(r);
             chartRecord = r;
@@ -301,8 +301,9 @@ ScenarioData ReadScenario(const QString &folder, const QString &fileName)
         }
     }
     if (data.vessels.empty())
-        fail(err::SubscriptOutOfRange, QStringLiteral("scenario file %1 has no VESSEL line; it needs at least the own ship")
-                                           .arg(quoted(fileName)));
+        fail(err::SubscriptOutOfRange,
+             QStringLiteral("scenario file %1 has no VESSEL line; it needs at least the own ship")
+                 .arg(quoted(fileName)));
     // Only the last CHART line counts, so only its picture is loaded.
     if (chart) {
         loadChartPicture(*chart, folder, chartRecord);
@@ -345,9 +346,9 @@ QString USSingle(float value)
     return USSingle(platform::plainNumberText(value));
 }
 
-QStringList ScenarioFileLines(const QString &description, const QString &chartFile, float chartRefX,
-                              float chartRefY, float chartWidth, const std::vector<SavedVesselRow> &rows,
-                              float lowest, float highest, float start)
+QStringList ScenarioFileLines(const QString &description, const QString &chartFile, float chartRefX, float chartRefY,
+                              float chartWidth, const std::vector<SavedVesselRow> &rows, float lowest, float highest,
+                              float start)
 {
     const QString comma = QStringLiteral(",");
     QStringList lines;
@@ -385,4 +386,4 @@ QString DiscussionFileName(const QString &scenarioFileName)
     return (dot < 0 ? scenarioFileName : scenarioFileName.left(dot)) + QStringLiteral(".dsc");
 }
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

@@ -36,8 +36,8 @@ struct ScenarioVessel {
 };
 
 struct ScenarioChart {
-    QString name;            // as read, so in capitals
-    QImage picture;          // the chart file decoded, its signature restored
+    QString name;     // as read, so in capitals
+    QImage picture;   // the chart file decoded, its signature restored
     float refX = 0, refY = 0, width = 0;
 };
 
@@ -47,10 +47,10 @@ struct ScenarioRanges {
 
 struct ScenarioData {
     QString description = QStringLiteral("(No scenario description)");
-    std::optional<ScenarioChart> chart;        // the last CHART line; none: the chart stays as it was
-    std::vector<ScenarioVessel> vessels;       // 1 to MaxScenarioVessels, the own ship first
-    std::optional<ScenarioRanges> ranges;      // the last RANGES line; none: ranges stay as they were
-    float positionEast = 0, positionNorth = 0; // the last POSITION line, (0, 0) without one
+    std::optional<ScenarioChart> chart;          // the last CHART line; none: the chart stays as it was
+    std::vector<ScenarioVessel> vessels;         // 1 to MaxScenarioVessels, the own ship first
+    std::optional<ScenarioRanges> ranges;        // the last RANGES line; none: ranges stay as they were
+    float positionEast = 0, positionNorth = 0;   // the last POSITION line, (0, 0) without one
 };
 
 constexpr int MaxScenarioVessels = 6;
@@ -96,9 +96,9 @@ struct SavedVesselRow {
 // The lines of a scenario file as the save dialog writes them: DESCRIPTION, CHART, one VESSEL
 // a row, RANGES; numbers and box texts through USSingle. A line break inside a text would
 // split its record, so it is written as a blank.
-QStringList ScenarioFileLines(const QString &description, const QString &chartFile, float chartRefX,
-                              float chartRefY, float chartWidth, const std::vector<SavedVesselRow> &rows,
-                              float lowest, float highest, float start);
+QStringList ScenarioFileLines(const QString &description, const QString &chartFile, float chartRefX, float chartRefY,
+                              float chartWidth, const std::vector<SavedVesselRow> &rows, float lowest, float highest,
+                              float start);
 
 // The title of a scenario file's first line: the text after the first blank (the whole line
 // without one), as it stands.
@@ -111,4 +111,4 @@ QString ScenarioListTitle(const QString &firstLine, const QString &fileName);
 // The discussion file of a scenario file: the name up to its first "." followed by ".dsc".
 QString DiscussionFileName(const QString &scenarioFileName);
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

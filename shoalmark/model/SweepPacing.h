@@ -45,4 +45,4 @@ private:
     std::int64_t m_start;
 };
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

@@ -39,4 +39,4 @@ void PolarToXY(float x0, float y0, float angle, float distance, float &x, float 
     y = static_cast<float>(y0 + distance * std::sin(a));
 }
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

@@ -22,4 +22,4 @@ void LookupSweepPoint(float angle, float &north, float &east);
 // x := x0 + distance cos(angle), y := y0 + distance sin(angle); called with north as x.
 void PolarToXY(float x0, float y0, float angle, float distance, float &x, float &y);
 
-} // namespace modShoalmarkLand
+}   // namespace modShoalmarkLand

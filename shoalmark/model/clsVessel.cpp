@@ -20,7 +20,7 @@ std::int16_t checked16(int v)
         platform::raiseError(platform::err::Overflow);
     return static_cast<std::int16_t>(v);
 }
-} // namespace
+}   // namespace
 
 void clsVessel::VesselType(double t)
 {
@@ -111,5 +111,6 @@ void clsVessel::SpeedStep(std::int16_t timeFactor)
     readouts->setSpeedingVisible(true);
     if (r.arrived)
         readouts->setSpeedingVisible(false);
-    readouts->setManeuverSpeed(platform::formatNumber(m_motion.ActualSpeed, QStringLiteral("0.0")) + QStringLiteral(" kt"));
+    readouts->setManeuverSpeed(platform::formatNumber(m_motion.ActualSpeed, QStringLiteral("0.0"))
+                               + QStringLiteral(" kt"));
 }

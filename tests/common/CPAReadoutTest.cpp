@@ -13,10 +13,10 @@ using namespace modShoalmarkCommon;
 namespace {
 
 // The patterns of the land simulator's frmCPAInfo and of the plotting simulator's CPA panel.
-const CPAReadoutFormats Land{.Speed = QStringLiteral("#0.0"), .SRM = QStringLiteral("##0.0"),
-                             .Minutes = QStringLiteral("#0.0")};
-const CPAReadoutFormats Plot{.Speed = QStringLiteral("##.0"), .SRM = QStringLiteral("###.0"),
-                             .Minutes = QStringLiteral("##.0")};
+const CPAReadoutFormats Land{
+    .Speed = QStringLiteral("#0.0"), .SRM = QStringLiteral("##0.0"), .Minutes = QStringLiteral("#0.0")};
+const CPAReadoutFormats Plot{
+    .Speed = QStringLiteral("##.0"), .SRM = QStringLiteral("###.0"), .Minutes = QStringLiteral("##.0")};
 
 struct Texts {
     const char *targetCourse, *targetSpeed, *yourCourse, *yourSpeed, *cpa, *bcpa, *srm, *drm, *tcpa;
@@ -77,7 +77,7 @@ VesselMotion steering(float course, float speed)
     return VesselMotion{course, static_cast<std::int16_t>(course), speed, speed, 0.1};
 }
 
-} // namespace
+}   // namespace
 
 TEST(CPAReadout, EncountersPlottedByHandInBothProgramsPatterns)
 {
@@ -98,40 +98,86 @@ TEST(CPAReadout, EncountersPlottedByHandInBothProgramsPatterns)
     } cases[] = {
         // Relative motion 225 at 14.14 kn from 4 nm east: it passes 2.83 nm off at (-2, 2) on
         // 135 after 0.2 h.
-        {"crossing from starboard", {0, 0}, steering(0, 10), {0, 4}, steering(270, 10), CPAData::Present, "",
+        {"crossing from starboard",
+         {0, 0},
+         steering(0, 10),
+         {0, 4},
+         steering(270, 10),
+         CPAData::Present,
+         "",
          {"270", "10.0 kt.", "000", "10.0 kt.", "2.83 nm.", "135", "14.1 kt.", "225", "12.0 min."},
          {"270", "10.0 kt.", "000", "10.0 kt.", "2.83 nm.", "135", "14.1 kt.", "225", "12.0 min."}},
         // Own ship stopped heading 090; a target 0.3 nm north, 0.4 east drifting south at 0.8 kn
         // passes 0.40 nm abeam on 090 after 0.3 / 0.8 h. Its 180 true is 090 relative.
-        {"slow target, own ship stopped", {2, 2}, steering(90, 0), {2.3, 2.4}, steering(180, 0.8f), CPAData::Present,
+        {"slow target, own ship stopped",
+         {2, 2},
+         steering(90, 0),
+         {2.3, 2.4},
+         steering(180, 0.8f),
+         CPAData::Present,
          "",
          {"180", "0.8 kt.", "090", "0.0 kt.", "0.40 nm.", "090", "0.8 kt.", "090", "22.5 min."},
          {"180", ".8 kt.", "090", ".0 kt.", "0.40 nm.", "090", ".8 kt.", "090", "22.5 min."}},
-        {"the same with true directions", {2, 2}, steering(90, 0), {2.3, 2.4}, steering(180, 0.8f), CPAData::Present,
+        {"the same with true directions",
+         {2, 2},
+         steering(90, 0),
+         {2.3, 2.4},
+         steering(180, 0.8f),
+         CPAData::Present,
          "COURSE",
          {"180", "0.8 kt.", "090", "0.0 kt.", "0.40 nm.", "090", "0.8 kt.", "180", "22.5 min."},
          {"180", ".8 kt.", "090", ".0 kt.", "0.40 nm.", "090", ".8 kt.", "180", "22.5 min."}},
         // Overtaken at 4 kn, now 0.05 nm abaft the beam 0.2 nm to starboard: it falls back at
         // 6 kn and was abeam 0.05 / 6 h = half a minute ago.
-        {"overtaken and passed", {0, 0}, steering(0, 10), {-0.05, 0.2}, steering(0, 4), CPAData::Present, "",
+        {"overtaken and passed",
+         {0, 0},
+         steering(0, 10),
+         {-0.05, 0.2},
+         steering(0, 4),
+         CPAData::Present,
+         "",
          {"000", "4.0 kt.", "000", "10.0 kt.", "0.20 nm.", "090", "6.0 kt.", "180", "-0.5 min."},
          {"000", "4.0 kt.", "000", "10.0 kt.", "0.20 nm.", "090", "6.0 kt.", "180", "-.5 min."}},
         // Still on 270: relative motion 225 along (-1, -1) from (4, 3) passes 0.71 nm off at
         // (0.5, -0.5), on 315, after 0.35 h.
-        {"turning target, present", {1, 1}, steering(0, 10), {5, 4}, turning, CPAData::Present, "",
+        {"turning target, present",
+         {1, 1},
+         steering(0, 10),
+         {5, 4},
+         turning,
+         CPAData::Present,
+         "",
          {"270", "10.0 kt.", "000", "10.0 kt.", "0.71 nm.", "315", "14.1 kt.", "225", "21.0 min."},
          {"270", "10.0 kt.", "000", "10.0 kt.", "0.71 nm.", "315", "14.1 kt.", "225", "21.0 min."}},
         // On its ordered 180: relative motion 180 at 20 kn, 3.00 nm abeam on 090 after 0.2 h.
-        {"turning target, final", {1, 1}, steering(0, 10), {5, 4}, turning, CPAData::Final, "",
+        {"turning target, final",
+         {1, 1},
+         steering(0, 10),
+         {5, 4},
+         turning,
+         CPAData::Final,
+         "",
          {"180", "10.0 kt.", "000", "10.0 kt.", "3.00 nm.", "090", "20.0 kt.", "180", "12.0 min."},
          {"180", "10.0 kt.", "000", "10.0 kt.", "3.00 nm.", "090", "20.0 kt.", "180", "12.0 min."}},
         // Same course and speed: the target keeps its bearing (053.1) and range (5 nm).
-        {"no relative motion", {1, 1}, steering(45, 12), {4, 5}, steering(45, 12), CPAData::Present, "",
+        {"no relative motion",
+         {1, 1},
+         steering(45, 12),
+         {4, 5},
+         steering(45, 12),
+         CPAData::Present,
+         "",
          {"045", "12.0 kt.", "045", "12.0 kt.", "5.00 nm.", "053", "0.0 kt.", "000", "0.0 min."},
          {"045", "12.0 kt.", "045", "12.0 kt.", "5.00 nm.", "053", ".0 kt.", "000", ".0 min."}},
         // Meeting at 60 and 50 kn, 10 nm ahead and 0.5 nm to starboard: 110 kn closing, abeam
         // after 10 / 110 h.
-        {"fast meeting", {0, 0}, steering(0, 60), {10, 0.5}, steering(180, 50), CPAData::Present, "",
+        {"fast meeting",
+         {0, 0},
+         steering(0, 60),
+         {10, 0.5},
+         steering(180, 50),
+         CPAData::Present,
+         "",
          {"180", "50.0 kt.", "000", "60.0 kt.", "0.50 nm.", "090", "110.0 kt.", "180", "5.5 min."},
          {"180", "50.0 kt.", "000", "60.0 kt.", "0.50 nm.", "090", "110.0 kt.", "180", "5.5 min."}},
     };

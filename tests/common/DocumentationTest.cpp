@@ -75,12 +75,14 @@ protected:
                           const QByteArray &fileType = "application/pdf")
     {
         ASSERT_TRUE(writeFile(path(QStringLiteral("bin/xdg-mime")),
-                              "#!/bin/sh\ncase \"$2\" in filetype) echo '" + fileType + "';; default) echo '" + desktopId
-                                  + "';; esac\n",
+                              "#!/bin/sh\ncase \"$2\" in filetype) echo '" + fileType + "';; default) echo '"
+                                  + desktopId + "';; esac\n",
                               true));
-        ASSERT_TRUE(writeFile(path(QStringLiteral("bin/reader")), recorder(path(QStringLiteral("reader.record"))), true));
+        ASSERT_TRUE(
+            writeFile(path(QStringLiteral("bin/reader")), recorder(path(QStringLiteral("reader.record"))), true));
         ASSERT_TRUE(writeFile(path(QStringLiteral("home/applications/reader.desktop")),
-                              "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + execPrefix + QFile::encodeName(path(QStringLiteral("bin/reader")))
+                              "[Desktop Entry]\nType=Application\nName=Reader\nExec=" + execPrefix
+                                  + QFile::encodeName(path(QStringLiteral("bin/reader")))
                                   + " %f\nMimeType=application/pdf;\n"));
     }
 
@@ -92,7 +94,7 @@ protected:
     EnvSetting dataDirs{"XDG_DATA_DIRS", path(QStringLiteral("none"))};
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Documentation, HelpLocationsAndThePathsMessagesName)
 {
@@ -104,11 +106,13 @@ TEST_F(Documentation, HelpLocationsAndThePathsMessagesName)
     // The messages name the real path.
     EXPECT_EQ(DocsFileShown(QStringLiteral("shoalmarkmanual.pdf")),
               program + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf"));
-    EXPECT_EQ(DocsFilePath(QStringLiteral("shoalmarkmanual.pdf")), program + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf"));
+    EXPECT_EQ(DocsFilePath(QStringLiteral("shoalmarkmanual.pdf")),
+              program + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf"));
     EXPECT_FALSE(DocsFileExists(QStringLiteral("shoalmarkmanual.pdf")));
     ASSERT_TRUE(writeFile(program + QStringLiteral("Tessaran Docs/ShoalmarkManual.PDF"), "%PDF-1.4\n"));
     EXPECT_TRUE(DocsFileExists(QStringLiteral("shoalmarkmanual.pdf")));
-    EXPECT_EQ(DocsFilePath(QStringLiteral("shoalmarkmanual.pdf")), program + QStringLiteral("Tessaran Docs/ShoalmarkManual.PDF"));
+    EXPECT_EQ(DocsFilePath(QStringLiteral("shoalmarkmanual.pdf")),
+              program + QStringLiteral("Tessaran Docs/ShoalmarkManual.PDF"));
     EXPECT_FALSE(DocsFileExists(QStringLiteral("../Tessaran Docs/ShoalmarkManual.PDF")));
 }
 
@@ -163,9 +167,9 @@ TEST_F(Documentation, WithoutAProgramForPdfFilesTheUserIsToldWhatToInstall)
         {"a default application whose program is gone", "gone.desktop", "application/pdf"},
         {"a file type the desktop cannot tell", "reader.desktop", ""},
     };
-    ASSERT_TRUE(writeFile(path(QStringLiteral("home/applications/gone.desktop")),
-                          "[Desktop Entry]\nType=Application\nExec=" + QFile::encodeName(path(QStringLiteral("bin/gone")))
-                              + " %f\n"));
+    ASSERT_TRUE(writeFile(
+        path(QStringLiteral("home/applications/gone.desktop")),
+        "[Desktop Entry]\nType=Application\nExec=" + QFile::encodeName(path(QStringLiteral("bin/gone"))) + " %f\n"));
     ASSERT_TRUE(writeFile(program + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf"), "%PDF-1.4\n"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,7 +194,8 @@ TEST_F(Documentation, AReaderThatCannotBeStartedIsReportedWithTheReason)
     ASSERT_TRUE(writeFile(program + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf"), "%PDF-1.4\n"));
     EXPECT_FALSE(OpenDocument(QStringLiteral("shoalmarkmanual.pdf"), QStringLiteral("Can't open manual")));
     ASSERT_EQ(responder.messages().size(), 1u);
-    EXPECT_EQ(responder.lastMessage().text, path(QStringLiteral("bin/reader")) + QStringLiteral(" could not be started: ")
+    EXPECT_EQ(responder.lastMessage().text, path(QStringLiteral("bin/reader"))
+                                                + QStringLiteral(" could not be started: ")
                                                 + QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't open manual"));
     EXPECT_EQ(responder.lastMessage().icon, platform::MsgIcon::Critical);
@@ -198,7 +203,8 @@ TEST_F(Documentation, AReaderThatCannotBeStartedIsReportedWithTheReason)
 
 TEST_F(Documentation, TheOtherProgramStartsFromTheProgramFolderWithoutArguments)
 {
-    ASSERT_TRUE(writeFile(program + QStringLiteral("plotwake"), recorder(path(QStringLiteral("plotwake.record"))), true));
+    ASSERT_TRUE(
+        writeFile(program + QStringLiteral("plotwake"), recorder(path(QStringLiteral("plotwake.record"))), true));
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(program + QStringLiteral("Tessaran Docs")));
     const bool started = RunProgramInFolder(QStringLiteral("plotwake"), QStringLiteral("Can't run Plotwake"));

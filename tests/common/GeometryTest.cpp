@@ -10,10 +10,20 @@ using namespace modShoalmarkCommon;
 
 TEST(GetVector, BearingAndDistanceInEveryQuadrant)
 {
-    const struct { double n, e; float bearing; double distance; } cases[] = {
-        {1, 1, 45, std::sqrt(2.0)},  {-1, 1, 135, std::sqrt(2.0)}, {-1, -1, 225, std::sqrt(2.0)},
-        {1, -1, 315, std::sqrt(2.0)}, {0, -2, 270, 2},               {0, 0, 0, 0},
-        {3, 0, 0, 3},                 {0, 4, 90, 4},                 {-5, 0, 180, 5},
+    const struct {
+        double n, e;
+        float bearing;
+        double distance;
+    } cases[] = {
+        {1, 1, 45, std::sqrt(2.0)},
+        {-1, 1, 135, std::sqrt(2.0)},
+        {-1, -1, 225, std::sqrt(2.0)},
+        {1, -1, 315, std::sqrt(2.0)},
+        {0, -2, 270, 2},
+        {0, 0, 0, 0},
+        {3, 0, 0, 3},
+        {0, 4, 90, 4},
+        {-5, 0, 180, 5},
         {2, std::sqrt(12.0), 60, 4},
     };
     for (const auto &c : cases) {
@@ -58,7 +68,10 @@ TEST(GetVector, CoordinateThatIsNotANumber)
 
 TEST(VectorEndPoint, AlongABearing)
 {
-    const struct { float bearing; double distance, n, e; } cases[] = {
+    const struct {
+        float bearing;
+        double distance, n, e;
+    } cases[] = {
         {90, 2, 0, 2}, {0, 3, 3, 0}, {180, 1, -1, 0}, {270, 1.5, 0, -1.5}, {45, std::sqrt(2.0), 1, 1},
     };
     for (const auto &c : cases) {
@@ -82,29 +95,32 @@ Solution solve(float tCourse, float tSpeed, float oCourse, float oSpeed, float b
                double timeBase = 0)
 {
     Solution s;
-    SolveRelativeMotion(tCourse, tSpeed, oCourse, oSpeed, bearing, range, timeBase, s.cpa, s.bcpa, s.srm,
-                        s.drm, s.tcpa);
+    SolveRelativeMotion(tCourse, tSpeed, oCourse, oSpeed, bearing, range, timeBase, s.cpa, s.bcpa, s.srm, s.drm,
+                        s.tcpa);
     return s;
 }
 struct BearingModeGuard {
     ~BearingModeGuard() { resetGlobals(); }
 };
-} // namespace
+}   // namespace
 
 TEST(SolveRelativeMotion, DirectionAndSpeedOfRelativeMotion)
 {
     BearingModeGuard guard;
-    const struct { const char *mode; float tC, tS, oC, oS, srm, drm; } cases[] = {
-        {"", 90, 10, 0, 10, 14.1421f, 135},        // crossing from the west
+    const struct {
+        const char *mode;
+        float tC, tS, oC, oS, srm, drm;
+    } cases[] = {
+        {"", 90, 10, 0, 10, 14.1421f, 135},   // crossing from the west
         {"COURSE", 90, 10, 0, 10, 14.1421f, 135},
         {"", 270, 10, 0, 10, 14.1421f, 225},
-        {"", 90, 10, 0, 0, 10, 90},                // own ship stopped: the target's own motion
+        {"", 90, 10, 0, 0, 10, 90},   // own ship stopped: the target's own motion
         {"", 200, 7, 0, 0, 7, 200},
-        {"COURSE", 180, 10, 0, 10, 20, 180},       // meeting head-on
-        {"COURSE", 0, 5, 0, 15, 10, 180},          // overtaking a slower ship: falls back
-        {"", 90, 5, 90, 15, 10, 180},              // same on 090, relative to own course: astern
+        {"COURSE", 180, 10, 0, 10, 20, 180},   // meeting head-on
+        {"COURSE", 0, 5, 0, 15, 10, 180},      // overtaking a slower ship: falls back
+        {"", 90, 5, 90, 15, 10, 180},          // same on 090, relative to own course: astern
         {"COURSE", 90, 5, 90, 15, 10, 270},
-        {"", 0, 10, 270, 10, 14.1421f, 135},       // own course above the true DRM (45): wrapped
+        {"", 0, 10, 270, 10, 14.1421f, 135},   // own course above the true DRM (45): wrapped
     };
     for (const auto &c : cases) {
         BearingMode = QString::fromLatin1(c.mode);
@@ -170,7 +186,7 @@ float cosineBeforeTheLimit(float tC, float tS, float oC, float oS)
     const float r = static_cast<float>(std::sqrt(double(tS) * tS + double(oS) * oS - 2.0 * oS * tS * c));
     return static_cast<float>((double(oS) * oS - double(tS) * tS + double(r) * r) / (2.0 * oS * r));
 }
-} // namespace
+}   // namespace
 
 TEST(SolveRelativeMotion, CosineRoundedOutsideItsRangeIsClamped)
 {
@@ -178,11 +194,12 @@ TEST(SolveRelativeMotion, CosineRoundedOutsideItsRangeIsClamped)
     BearingMode = QStringLiteral("COURSE");
     // Courses in line, the target faster: single precision puts the cosine just beyond +1
     // (meeting) or -1 (same course). Unlimited, the angle would be NaN.
-    const struct { float tC, tS, oC, oS, srm, drm; } cases[] = {
-        {180, 15.7f, 0, 1, 16.7f, 180},     // meeting: the target closes on its own course
-        {270, 15.7f, 90, 1, 16.7f, 270},
-        {180, 1.4f, 0, 1, 2.4f, 180},
-        {0, 13.1f, 0, 5.1f, 8, 0},          // same course, faster target: it draws ahead
+    const struct {
+        float tC, tS, oC, oS, srm, drm;
+    } cases[] = {
+        {180, 15.7f, 0, 1, 16.7f, 180},   // meeting: the target closes on its own course
+        {270, 15.7f, 90, 1, 16.7f, 270}, {180, 1.4f, 0, 1, 2.4f, 180},
+        {0, 13.1f, 0, 5.1f, 8, 0},   // same course, faster target: it draws ahead
         {90, 13.1f, 90, 5.1f, 8, 90},
     };
     for (const auto &c : cases) {
@@ -224,22 +241,28 @@ TEST(AppFolder, EndsWithASlash)
 
 TEST(WrapDegrees, OneCorrectionEachWay)
 {
-    const struct { float in, out; } singles[] = {
+    const struct {
+        float in, out;
+    } singles[] = {
         {0, 0}, {359.5f, 359.5f}, {360, 0}, {370.25f, 10.25f}, {-0.5f, 359.5f}, {-350, 10}, {719, 359},
     };
     for (const auto &c : singles)
         EXPECT_FLOAT_EQ(wrapDegrees(c.in), c.out) << c.in;
-    const struct { int in, out; } wholes[] = {{0, 0}, {359, 359}, {360, 0}, {365, 5}, {-1, 359}, {-359, 1}, {725, 365}};
+    const struct {
+        int in, out;
+    } wholes[] = {{0, 0}, {359, 359}, {360, 0}, {365, 5}, {-1, 359}, {-359, 1}, {725, 365}};
     for (const auto &c : wholes)
         EXPECT_EQ(wrapDegrees(c.in), c.out) << c.in;
 }
 
 TEST(AngleText, ThreeDigitsFrom000To359)
 {
-    const struct { double degrees; const char *text; } cases[] = {
-        {0, "000"},       {5, "005"},        {45.4, "045"},     {45.5, "046"},    {359, "359"},
-        {359.49, "359"}, {359.5, "000"},    {359.99999, "000"}, {360, "000"},    {365, "005"},
-        {-0.4, "000"},    {-5, "355"},       {720.2, "000"},
+    const struct {
+        double degrees;
+        const char *text;
+    } cases[] = {
+        {0, "000"},         {5, "005"},   {45.4, "045"}, {45.5, "046"}, {359, "359"}, {359.49, "359"}, {359.5, "000"},
+        {359.99999, "000"}, {360, "000"}, {365, "005"},  {-0.4, "000"}, {-5, "355"},  {720.2, "000"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(AngleText(c.degrees), QString::fromLatin1(c.text)) << c.degrees;

@@ -17,9 +17,9 @@
 namespace {
 
 struct Approach {
-    double distance;         // nm
-    double minutes;          // from the start
-    double relativeBearing;  // degrees from the own heading, clockwise, 0 to 360
+    double distance;          // nm
+    double minutes;           // from the start
+    double relativeBearing;   // degrees from the own heading, clockwise, 0 to 360
 };
 
 double radians(double degrees)
@@ -81,7 +81,7 @@ double bearingDifference(double a, double b)
     return d > 180.0 ? 360.0 - d : d;
 }
 
-} // namespace
+}   // namespace
 
 TEST(ShippedDemonstrations, DescriptionsPlaceEachTargetsClosestApproachAsItsVesselsDo)
 {
@@ -91,7 +91,8 @@ TEST(ShippedDemonstrations, DescriptionsPlaceEachTargetsClosestApproachAsItsVess
         SCOPED_TRACE(name.toStdString());
         QFile file(data.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromLatin1(file.readAll()).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+        const QStringList lines =
+            QString::fromLatin1(file.readAll()).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
         ASSERT_GE(lines.size(), 3);
         const int count = lines[1].trimmed().toInt();
         ASSERT_GE(lines.size(), count + 2);
@@ -108,7 +109,8 @@ TEST(ShippedDemonstrations, DescriptionsPlaceEachTargetsClosestApproachAsItsVess
         }
 
         for (const QString &paragraph : paragraphs) {
-            const QRegularExpressionMatch target = QRegularExpression(QStringLiteral("^Target ([B-F])\\b")).match(paragraph);
+            const QRegularExpressionMatch target =
+                QRegularExpression(QStringLiteral("^Target ([B-F])\\b")).match(paragraph);
             if (!target.hasMatch())
                 continue;
             SCOPED_TRACE(paragraph.toStdString());
@@ -122,7 +124,8 @@ TEST(ShippedDemonstrations, DescriptionsPlaceEachTargetsClosestApproachAsItsVess
                 QRegularExpression(QStringLiteral("(?:CPA is|passes) (\\d+\\.\\d) nm")).match(paragraph);
             ASSERT_TRUE(distance.hasMatch()) << "no CPA distance";
             EXPECT_EQ(distance.captured(1), QString::number(cpa.distance, 'f', 1));
-            const QRegularExpressionMatch minutes = QRegularExpression(QStringLiteral("about (\\d+) minutes")).match(paragraph);
+            const QRegularExpressionMatch minutes =
+                QRegularExpression(QStringLiteral("about (\\d+) minutes")).match(paragraph);
             ASSERT_TRUE(minutes.hasMatch()) << "no time of the CPA";
             EXPECT_LE(std::fabs(minutes.captured(1).toDouble() - cpa.minutes), 1.0) << cpa.minutes;
             // Where the text says the CPA lies, right after its distance ("off" allowed).

@@ -19,7 +19,7 @@ QByteArray shipped(const char *name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-} // namespace
+}   // namespace
 
 TEST(DocumentationFolder, HelpHoldsEveryTopicTheProgramsOpen)
 {

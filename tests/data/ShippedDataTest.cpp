@@ -37,8 +37,14 @@ constexpr ColourValue Painted[] = {chartlegend::VesselRed, chartlegend::TrailGre
                                    0xFFFFFF};
 constexpr double RangeScales[] = {0.25, 0.5, 0.75, 1.5, 3, 6, 12, 24};
 
-QString dataFolder() { return QStringLiteral(TEST_SOURCE_DIR "/data/"); }
-QString programFolder() { return QStringLiteral(TEST_PROGRAM_FOLDER "/"); }
+QString dataFolder()
+{
+    return QStringLiteral(TEST_SOURCE_DIR "/data/");
+}
+QString programFolder()
+{
+    return QStringLiteral(TEST_PROGRAM_FOLDER "/");
+}
 
 QByteArray readAll(const QString &path)
 {
@@ -183,9 +189,12 @@ ColourValue chartColourAt(const ScenarioChart &chart, const QImage &image, doubl
     return *inside ? platform::fromQRgb(image.pixel(x, y)) : 0;
 }
 
-bool isLand(ColourValue c) { return c == LandEchoGoOn || c == LandEchoStop; }
+bool isLand(ColourValue c)
+{
+    return c == LandEchoGoOn || c == LandEchoStop;
+}
 
-} // namespace
+}   // namespace
 
 TEST(ShippedScenarios, DefaultAndTwoTutorialsAmongAtLeastSix)
 {
@@ -194,7 +203,8 @@ TEST(ShippedScenarios, DefaultAndTwoTutorialsAmongAtLeastSix)
     EXPECT_TRUE(files.contains(QStringLiteral("default.tsd")));
     int tutorials = 0;
     for (const QString &f : files)
-        tutorials += ScenarioTitle(shippedScenario(f).firstLine).contains(QStringLiteral("TUTORIAL"), Qt::CaseInsensitive);
+        tutorials +=
+            ScenarioTitle(shippedScenario(f).firstLine).contains(QStringLiteral("TUTORIAL"), Qt::CaseInsensitive);
     EXPECT_GE(tutorials, 2);
 }
 
@@ -318,7 +328,8 @@ TEST(ShippedScenarios, VesselsStartInWaterAndStayClearOfLandForTenMinutes)
             const double track = v.speed * 10.0 / 60.0;
             const double rad = v.course * std::numbers::pi / 180.0;
             for (double d = 0; d <= track; d += halfPixel) {
-                const ColourValue c = chartColourAt(chart, image, v.east + d * std::sin(rad), v.north + d * std::cos(rad), &inside);
+                const ColourValue c =
+                    chartColourAt(chart, image, v.east + d * std::sin(rad), v.north + d * std::cos(rad), &inside);
                 if (!inside)
                     break;
                 ASSERT_FALSE(isLand(c)) << "reaches land " << d << " nm along its track";
@@ -370,7 +381,8 @@ TEST(ShippedScenarios, ThoseThatBeginAmongTheLandShowItAtTheStart)
         for (int dy = -PanelHeight / 2; dy < PanelHeight / 2; ++dy) {
             for (int dx = -PanelWidth / 2; dx < PanelWidth / 2; ++dx) {
                 bool inside = false;
-                const ColourValue col = chartColourAt(chart, image, own.east + dx * pixel, own.north - dy * pixel, &inside);
+                const ColourValue col =
+                    chartColourAt(chart, image, own.east + dx * pixel, own.north - dy * pixel, &inside);
                 if (inside && isLand(col))
                     ++onPanel;
             }
@@ -381,7 +393,8 @@ TEST(ShippedScenarios, ThoseThatBeginAmongTheLandShowItAtTheStart)
                 if (std::hypot(dx, dy) * pixel >= range)
                     continue;
                 bool inside = false;
-                const ColourValue col = chartColourAt(chart, image, own.east + dx * pixel, own.north - dy * pixel, &inside);
+                const ColourValue col =
+                    chartColourAt(chart, image, own.east + dx * pixel, own.north - dy * pixel, &inside);
                 if (inside && isLand(col))
                     ++inRange;
             }
@@ -395,7 +408,8 @@ TEST(Blips, ThreeValuesThatShowEveryVesselOnEveryChart)
 {
     const QByteArray text = readAll(dataFolder() + "blips.txt");
     ASSERT_FALSE(text.isEmpty());
-    const QStringList values = QString::fromLatin1(text).split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+    const QStringList values =
+        QString::fromLatin1(text).split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
     ASSERT_EQ(values.size(), 3);
     static const QRegularExpression whole(QStringLiteral("^[0-9]+$"));
     EXPECT_TRUE(whole.match(values[0]).hasMatch()) << "BlipExtent is a whole number";

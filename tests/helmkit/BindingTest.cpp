@@ -95,11 +95,13 @@ TEST(HelmkitBinding, CallGoesThroughToTheLibraryOfTheProgramFolder)
 TEST(HelmkitBinding, LibraryExportsOnlyItsSevenNames)
 {
     QProcess nm;
-    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), programFolder() + QStringLiteral("libhelmkit.so")});
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"),
+                                    programFolder() + QStringLiteral("libhelmkit.so")});
     ASSERT_TRUE(nm.waitForFinished(30000));
     ASSERT_EQ(nm.exitCode(), 0);
     QStringList names;
-    for (const QString &line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    for (const QString &line :
+         QString::fromLocal8Bit(nm.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (parts.size() == 3 && parts[1] != QLatin1String("A"))   // "A": the linker's own marks
             names << parts[2];

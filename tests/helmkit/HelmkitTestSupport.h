@@ -54,7 +54,10 @@ inline QString probeProgram()
 // A name no other test run uses.
 inline QString uniqueName(const QString &stem)
 {
-    return QStringLiteral("%1-%2-%3").arg(stem).arg(::getpid()).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    return QStringLiteral("%1-%2-%3")
+        .arg(stem)
+        .arg(::getpid())
+        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
 // Binds the library of the program folder for the life of the object.
@@ -70,7 +73,6 @@ struct BoundLibrary {
         helmkit::resetBinding();
     }
 };
-
 
 inline bool writeFile(const QString &path, const QByteArray &content, bool executable = false)
 {
@@ -121,7 +123,8 @@ inline Record waitForRecord(const QString &file, int timeoutMs = 15000)
 // The probe as a second process: reads the lines it prints; closing its input ends it.
 class Probe {
 public:
-    explicit Probe(const QStringList &arguments, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+    explicit Probe(const QStringList &arguments,
+                   const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
     {
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -194,4 +197,4 @@ private:
     int m_count = 0;
 };
 
-} // namespace helmkittest
+}   // namespace helmkittest

@@ -62,7 +62,7 @@ protected:
     static inline std::unique_ptr<QTemporaryDir> s_folder;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(KvHtmlHelp, LocationsChangeToTheHelpFolderAndTheViewerGetsTheFileAndTopic)
 {
@@ -73,15 +73,19 @@ TEST_F(KvHtmlHelp, LocationsChangeToTheHelpFolderAndTheViewerGetsTheFileAndTopic
     };
     const Case cases[] = {
         // The callers' locations.
-        {"Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm", "Tessaran Docs", "shoalmarkhelp.chm::/html/set_vessels.htm"},
-        {"Tessaran Docs/shoalmarkhelp.chm::html/charts_in_use.htm", "Tessaran Docs", "shoalmarkhelp.chm::/html/charts_in_use.htm"},
-        {"Tessaran Docs/shoalmarkhelp.chm::html/tshe0e7n.htm", "Tessaran Docs", "shoalmarkhelp.chm::/html/tshe0e7n.htm"},
+        {"Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm", "Tessaran Docs",
+         "shoalmarkhelp.chm::/html/set_vessels.htm"},
+        {"Tessaran Docs/shoalmarkhelp.chm::html/charts_in_use.htm", "Tessaran Docs",
+         "shoalmarkhelp.chm::/html/charts_in_use.htm"},
+        {"Tessaran Docs/shoalmarkhelp.chm::html/tshe0e7n.htm", "Tessaran Docs",
+         "shoalmarkhelp.chm::/html/tshe0e7n.htm"},
         {"Tessaran Docs/shoalmarktutorial.chm", "Tessaran Docs", "shoalmarktutorial.chm"},
         {"Tessaran Docs/shoalmarkhelp.chm", "Tessaran Docs", "shoalmarkhelp.chm"},
         // No ":" and no "/": unchanged, and the directory stays.
         {"plain.chm", "", "plain.chm"},
         // A "/" already after the last ":" gets no second one; the folder is dropped as usual.
-        {"Tessaran Docs/shoalmarkhelp.chm::/html/set_vessels.htm", "Tessaran Docs", "shoalmarkhelp.chm::/html/set_vessels.htm"},
+        {"Tessaran Docs/shoalmarkhelp.chm::/html/set_vessels.htm", "Tessaran Docs",
+         "shoalmarkhelp.chm::/html/set_vessels.htm"},
         // A topic but no folder: "/" inserted, nothing dropped.
         {"plain.chm::html/x.htm", "", "plain.chm::/html/x.htm"},
         // Nested folders: the folder is everything before the file; the topic keeps its own "/".
@@ -141,7 +145,8 @@ TEST_F(KvHtmlHelp, RelativeLocationsKeepWorkingCallAfterCall)
 
     // Wherever the program went meanwhile, the next call goes back to the saved directory.
     QDir::setCurrent(under(QStringLiteral("a/b")));
-    const auto [third, thirdRecord] = openWithProbe(QStringLiteral("Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm"));
+    const auto [third, thirdRecord] =
+        openWithProbe(QStringLiteral("Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm"));
     ASSERT_EQ(third, 1);
     EXPECT_EQ(thirdRecord.cwd, under(QStringLiteral("Tessaran Docs")));
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("shoalmarkhelp.chm")));
@@ -158,13 +163,16 @@ TEST_F(KvHtmlHelp, KnownViewersOnPathGetTheFileAndTopicInTheirForm)
         QStringList argv;
     };
     const Case cases[] = {
-        {{"xchm"}, "Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm",
+        {{"xchm"},
+         "Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm",
          {"xchm", "file:" + help + "#xchm:/html/set_vessels.htm"}},
         {{"xchm"}, "Tessaran Docs/shoalmarkhelp.chm", {"xchm", help}},
-        {{"kchmviewer"}, "Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm",
+        {{"kchmviewer"},
+         "Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm",
          {"kchmviewer", "-showPage", "/html/set_vessels.htm", help}},
         {{"kchmviewer"}, "Tessaran Docs/shoalmarkhelp.chm", {"kchmviewer", help}},
-        {{"uchmviewer"}, "Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm",
+        {{"uchmviewer"},
+         "Tessaran Docs/shoalmarkhelp.chm::html/set_vessels.htm",
          {"uchmviewer", "-showPage", "/html/set_vessels.htm", help}},
         {{"xdg-open", "kchmviewer"}, "Tessaran Docs/shoalmarkhelp.chm", {"kchmviewer", help}},
         {{"xdg-open", "kchmviewer", "xchm"}, "Tessaran Docs/shoalmarkhelp.chm", {"xchm", help}},
@@ -239,13 +247,13 @@ namespace {
 // on a fresh machine), and the desktop files in its data folder; no viewer is configured. The
 // probe records into record.
 struct StandInDesktop {
-    StandInDesktop(const QByteArray &application, const QString &record)
-        : recordTo("HELMKIT_PROBE_RECORD", record)
+    StandInDesktop(const QByteArray &application, const QString &record) : recordTo("HELMKIT_PROBE_RECORD", record)
     {
         QDir(bin.path()).mkpath(QStringLiteral("data/applications"));
         writeFile(bin.filePath(QStringLiteral("xdg-mime")),
                   "#!/bin/sh\ncase \"$2\" in filetype) echo 'application/vnd.ms-htmlhelp';; default) "
-                  "[ \"$3\" = 'application/vnd.ms-htmlhelp' ] && echo '" + application + "';; esac\nexit 0\n",
+                  "[ \"$3\" = 'application/vnd.ms-htmlhelp' ] && echo '"
+                      + application + "';; esac\nexit 0\n",
                   true);
         QFile::link(probeProgram(), bin.filePath(QStringLiteral("xdg-open")));
     }
@@ -264,7 +272,7 @@ struct StandInDesktop {
     EnvSetting recordTo;
 };
 
-} // namespace
+}   // namespace
 
 // With no known viewer, the desktop's program for the file's kind opens the file (the topic
 // is lost); its opener xdg-open is never the answer, since it starts even where nothing can

@@ -30,9 +30,9 @@ protected:
     // A stand-in xdg-mime naming the default application of PDF files.
     void installPdfAssociation(const QString &exec)
     {
-        ASSERT_TRUE(writeFile(path(QStringLiteral("bin/xdg-mime")),
-                              "#!/bin/sh\n[ \"$1 $2 $3\" = 'query default application/pdf' ] && echo reader.desktop\nexit 0\n",
-                              true));
+        ASSERT_TRUE(writeFile(
+            path(QStringLiteral("bin/xdg-mime")),
+            "#!/bin/sh\n[ \"$1 $2 $3\" = 'query default application/pdf' ] && echo reader.desktop\nexit 0\n", true));
         ASSERT_TRUE(writeFile(path(QStringLiteral("data/applications/reader.desktop")),
                               "[Desktop Entry]\nType=Application\nExec=" + exec.toUtf8() + " %f\n"));
     }
@@ -63,7 +63,7 @@ void pressExit(QDialog &dialog)
     dialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(PdfReader, KnownReaderOnPathCountsAsInstalled)
 {

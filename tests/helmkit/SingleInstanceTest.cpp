@@ -28,7 +28,7 @@ protected:
     const QString plotting = uniqueName(QStringLiteral("PLOTWAKE"));
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(SingleInstance, SecondCopyIsRefusedAndTheOtherProgramIsNot)
 {
@@ -178,11 +178,10 @@ TEST_F(SingleInstance, UnsafeLockFolderIsRefusedAndTheNameCountsAsFree)
         {"a folder others can read",
          [](const QString &folder, const QString &) {
              return QDir().mkdir(folder)
-                 && QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther);
+                    && QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                         | QFile::ReadOther | QFile::ExeOther);
          }},
-        {"a plain file",
-         [](const QString &folder, const QString &) { return writeFile(folder, "not a folder"); }},
+        {"a plain file", [](const QString &folder, const QString &) { return writeFile(folder, "not a folder"); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

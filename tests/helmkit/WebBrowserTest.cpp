@@ -33,20 +33,27 @@ protected:
     // The stand-in xdg-mime: any file is of the given type, which has the given application.
     void installXdgMime(const QString &fileType, const QString &application)
     {
-        const QByteArray script = "#!/bin/sh\n"
-                                  "printf 'args:%s\\n' \"$*\" >> \"$FAKE_XDG_LOG\"\n"
-                                  "if [ \"$1 $2\" = 'query filetype' ]; then\n"
-                                  "  if [ -f \"$3\" ] && [ ! -L \"$3\" ]; then\n"
-                                  "    printf 'file:%s\\n' \"$3\" >> \"$FAKE_XDG_LOG\"\n"
-                                  "    while IFS= read -r line; do printf 'content:%s\\n' \"$line\" >> \"$FAKE_XDG_LOG\"; done < \"$3\"\n"
-                                  "  fi\n"
-                                  "  [ -n '" + fileType.toUtf8() + "' ] && echo '" + fileType.toUtf8() + "'\n"
-                                  "  exit 0\n"
-                                  "fi\n"
-                                  "if [ \"$1 $2\" = 'query default' ] && [ \"$3\" = '" + fileType.toUtf8() + "' ]; then\n"
-                                  "  [ -n '" + application.toUtf8() + "' ] && echo '" + application.toUtf8() + "'\n"
-                                  "fi\n"
-                                  "exit 0\n";
+        const QByteArray script =
+            "#!/bin/sh\n"
+            "printf 'args:%s\\n' \"$*\" >> \"$FAKE_XDG_LOG\"\n"
+            "if [ \"$1 $2\" = 'query filetype' ]; then\n"
+            "  if [ -f \"$3\" ] && [ ! -L \"$3\" ]; then\n"
+            "    printf 'file:%s\\n' \"$3\" >> \"$FAKE_XDG_LOG\"\n"
+            "    while IFS= read -r line; do printf 'content:%s\\n' \"$line\" >> \"$FAKE_XDG_LOG\"; done < \"$3\"\n"
+            "  fi\n"
+            "  [ -n '"
+            + fileType.toUtf8() + "' ] && echo '" + fileType.toUtf8()
+            + "'\n"
+              "  exit 0\n"
+              "fi\n"
+              "if [ \"$1 $2\" = 'query default' ] && [ \"$3\" = '"
+            + fileType.toUtf8()
+            + "' ]; then\n"
+              "  [ -n '"
+            + application.toUtf8() + "' ] && echo '" + application.toUtf8()
+            + "'\n"
+              "fi\n"
+              "exit 0\n";
         ASSERT_TRUE(writeFile(path(QStringLiteral("bin/xdg-mime")), script, true));
     }
     void installDesktopFile(const QString &id, const QString &exec)
@@ -95,7 +102,7 @@ protected:
     std::optional<QString> tmpSetting = path(QStringLiteral("tmp"));
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(WebBrowser, AssociatedProgramGetsItsBareNameAndTheAddressAsOneArgument)
 {
@@ -135,12 +142,14 @@ TEST_F(WebBrowser, ExecLinesAreTheWholeCommand)
     const Case cases[] = {
         {"browser %u", "bin/browser", {"browser", "ADDRESS"}},
         {"env VAR=x /usr/bin/browser %u", "bin/env", {"env", "VAR=x", "/usr/bin/browser", "ADDRESS"}},
-        {flatpak + " run --branch=stable org.example.Browser @@u %U @@", "apps/flatpak",
+        {flatpak + " run --branch=stable org.example.Browser @@u %U @@",
+         "apps/flatpak",
          {"flatpak", "run", "--branch=stable", "org.example.Browser", "@@u", "ADDRESS", "@@"}},
         {"\"" + spaced + "\" --new-window %U", "my apps/web browser", {"web browser", "--new-window", "ADDRESS"}},
         {"browser", "bin/browser", {"browser", "ADDRESS"}},
         {path("apps/x-www-browser") + " %u", "apps/x-www-browser", {"x-www-browser", "ADDRESS"}},
-        {"browser %i --class=%c %k --name \"100%% sure\" %f", "bin/browser",
+        {"browser %i --class=%c %k --name \"100%% sure\" %f",
+         "bin/browser",
          {"browser", "--class=", "--name", "100% sure", "ADDRESS"}},
     };
     const QString address = Address;
@@ -237,7 +246,8 @@ TEST_F(WebBrowser, FilesAlreadyInTmpAreNeitherOpenedNorChanged)
     EXPECT_EQ(readFile(tmp.filePath(QStringLiteral("htmlAAAAAA.htm"))), "keep");
     EXPECT_EQ(readFile(tmp.filePath(QStringLiteral("htmlXXXXXX.htm"))), "keep too");
     EXPECT_EQ(readFile(path(QStringLiteral("target.txt"))), "target");
-    EXPECT_EQ(QFileInfo(tmp.filePath(QStringLiteral("htmlBBBBBB.htm"))).symLinkTarget(), path(QStringLiteral("target.txt")));
+    EXPECT_EQ(QFileInfo(tmp.filePath(QStringLiteral("htmlBBBBBB.htm"))).symLinkTarget(),
+              path(QStringLiteral("target.txt")));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("nothing"))));
     for (const QString &line : xdgLog()) {
         if (line.startsWith(QLatin1String("file:"))) {
@@ -335,9 +345,13 @@ TEST_F(WebBrowser, TheProgramsCallWithoutABrowserSaysWhatToInstall)
         ASSERT_TRUE(writeFile(path(QStringLiteral("bin/xdg-mime")),
                               "#!/bin/sh\ncase \"$2 $3\" in\n"
                               "  filetype*) echo text/html;;\n"
-                              "  'default text/html') echo '" + c.htmlApplication + "';;\n"
-                              "  'default x-scheme-handler/https') echo '" + c.httpsApplication + "';;\n"
-                              "esac\nexit 0\n",
+                              "  'default text/html') echo '"
+                                  + c.htmlApplication
+                                  + "';;\n"
+                                    "  'default x-scheme-handler/https') echo '"
+                                  + c.httpsApplication
+                                  + "';;\n"
+                                    "esac\nexit 0\n",
                               true));
         EnvSetting pathSetting("PATH", path(QStringLiteral("bin")));
         EnvSetting dataHome("XDG_DATA_HOME", path(QStringLiteral("data")));
@@ -350,7 +364,8 @@ TEST_F(WebBrowser, TheProgramsCallWithoutABrowserSaysWhatToInstall)
             EXPECT_EQ(result, 1);
             EXPECT_TRUE(responder.messages().empty());
             // No association for web pages: the library hands the address to the desktop's opener.
-            EXPECT_EQ(waitForRecord(path(QStringLiteral("record"))).argv, QStringList({QStringLiteral("xdg-open"), Address}));
+            EXPECT_EQ(waitForRecord(path(QStringLiteral("record"))).argv,
+                      QStringList({QStringLiteral("xdg-open"), Address}));
             continue;
         }
         EXPECT_EQ(result, 0);

@@ -77,8 +77,8 @@ struct TwoImages {
     }
     static raster::Target target(QImage &image)
     {
-        return raster::Target{reinterpret_cast<std::uint32_t *>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
-                              image.rect()};
+        return raster::Target{reinterpret_cast<std::uint32_t *>(image.bits()),
+                              static_cast<int>(image.bytesPerLine() / 4), image.rect()};
     }
     void resize(const QSize &size)
     {
@@ -96,7 +96,7 @@ struct TwoImages {
 
 raster::RasterOp opOf(DrawMode mode)
 {
-    return mode == DrawMode::XorPen ? raster::RasterOp::Xor
+    return mode == DrawMode::XorPen       ? raster::RasterOp::Xor
            : mode == DrawMode::MaskNotPen ? raster::RasterOp::MaskNot
                                           : raster::RasterOp::Copy;
 }
@@ -121,7 +121,9 @@ void runAgainstTwoImages(Canvas &canvas, TwoImages &model, unsigned seed, bool c
     std::mt19937 random(seed);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     const ColourValue pens[] = {colour::Green, colour::White, colour::Red, colour::Blue, 0xC0C0C0, colour::Black, Land};
-    auto pen = [&]() -> ColourValue { return colours == Colours::Any && pick(3) == 0 ? random() & 0xFFFFFFu : pens[pick(7)]; };
+    auto pen = [&]() -> ColourValue {
+        return colours == Colours::Any && pick(3) == 0 ? random() & 0xFFFFFFu : pens[pick(7)];
+    };
     for (int step = 0; step < steps; ++step) {
         const int w = canvas.width(), h = canvas.height();
         const int what = pick(100);
@@ -135,12 +137,15 @@ void runAgainstTwoImages(Canvas &canvas, TwoImages &model, unsigned seed, bool c
             const int width = 1 + pick(pick(4) == 0 ? 12 : 3);
             const bool dotted = pick(4) == 0;
             const int x0 = pick(w + 20) - 10, y0 = pick(h + 20) - 10;
-            const int x1 = pick(2) ? pick(w + 20) - 10 : x0 + pick(13) - 6, y1 = pick(2) ? pick(h + 20) - 10 : y0 + pick(13) - 6;
+            const int x1 = pick(2) ? pick(w + 20) - 10 : x0 + pick(13) - 6,
+                      y1 = pick(2) ? pick(h + 20) - 10 : y0 + pick(13) - 6;
             const ColourValue c = pen();
             canvas.setDrawWidth(width);
             canvas.setDrawStyle(dotted ? DrawStyle::Dotted : DrawStyle::Solid);
             canvas.drawLine(x0 + 0.5, y0 + 0.5, x1 + 0.5, y1 + 0.5, c);
-            model.draw(autoRedraw, [&](const raster::Target &t) { raster::drawLine(t, x0, y0, x1, y1, width, dotted, toQRgb(c), op); });
+            model.draw(autoRedraw, [&](const raster::Target &t) {
+                raster::drawLine(t, x0, y0, x1, y1, width, dotted, toQRgb(c), op);
+            });
             did = "line";
         } else if (what < 55) {
             const int width = 1 + pick(3), radius = pick(pick(5) == 0 ? w : 12);
@@ -152,7 +157,9 @@ void runAgainstTwoImages(Canvas &canvas, TwoImages &model, unsigned seed, bool c
             canvas.setFillColour(f);
             canvas.drawCircle(cx + 0.5, cy + 0.5, radius, c);
             const QRgb fill = toQRgb(f);
-            model.draw(autoRedraw, [&](const raster::Target &t) { raster::drawCircle(t, cx, cy, radius, width, toQRgb(c), filled ? &fill : nullptr, op); });
+            model.draw(autoRedraw, [&](const raster::Target &t) {
+                raster::drawCircle(t, cx, cy, radius, width, toQRgb(c), filled ? &fill : nullptr, op);
+            });
             did = "circle";
         } else if (what < 85) {
             const int width = 1 + pick(3), x = pick(w), y = pick(h);
@@ -186,7 +193,8 @@ void runAgainstTwoImages(Canvas &canvas, TwoImages &model, unsigned seed, bool c
         }
         ASSERT_EQ(firstDifference(canvas.seenImage(), model.seen), "") << "seen, step " << step << " " << did;
         if (step % 16 == 0 || did == "resize" || did == "clear") {
-            ASSERT_EQ(firstDifference(canvas.persistentImage(), model.persistent), "") << "persistent, step " << step << " " << did;
+            ASSERT_EQ(firstDifference(canvas.persistentImage(), model.persistent), "")
+                << "persistent, step " << step << " " << did;
         }
         for (int i = 0; i < 8; ++i) {
             const int x = pick(canvas.width()), y = pick(canvas.height());
@@ -196,7 +204,7 @@ void runAgainstTwoImages(Canvas &canvas, TwoImages &model, unsigned seed, bool c
     ASSERT_EQ(firstDifference(canvas.persistentImage(), model.persistent), "");
 }
 
-} // namespace
+}   // namespace
 
 TEST(CanvasLayers, AChartOfFewColoursIsHeldAtEightBitsAndReadsBackAsTwoWholeImages)
 {
@@ -278,26 +286,16 @@ TEST(CanvasLayers, AnEightBitCanvasReadsBackWhatAThirtyTwoBitOneDoes)
             c->setFillColour(pens[(step + 1) % 6]);
             c->setForeColour(pen);
             switch (what) {
-            case 0:
-                c->drawLine(x, y, x2, y2);
-                break;
-            case 1:
-                c->drawCircle(x, y, std::abs(x2) / 2);
-                break;
-            case 2:
-                c->drawPoint(x, y);
-                break;
+            case 0: c->drawLine(x, y, x2, y2); break;
+            case 1: c->drawCircle(x, y, std::abs(x2) / 2); break;
+            case 2: c->drawPoint(x, y); break;
             case 3:
                 c->setCurrentX(x);
                 c->setCurrentY(y);
                 c->printText(QStringLiteral("EBL 123\nVRM"));
                 break;
-            case 4:
-                c->refresh();
-                break;
-            default:
-                c->clear();
-                break;
+            case 4: c->refresh(); break;
+            default: c->clear(); break;
             }
         }
         ASSERT_EQ(firstDifference(eight.seenImage(), full.seenImage()), "") << step;
@@ -342,7 +340,7 @@ long long areaOf(const QRegion &region)
     return area;
 }
 
-} // namespace
+}   // namespace
 
 // The land simulator's chart: a large picture of four colours, vessels painted into it, the own
 // ship's marks drawn over it and taken away again every pass.
@@ -385,8 +383,8 @@ TEST(CanvasLayers, AChartHoldsOneEightBitImageAndAPassPutsBackOnlyItsOwnMarks)
         chart.drawLine(-0.5, 0.5, -0.5, 3.2, colour::Blue);
         chart.setDrawWidth(2);
         for (int i = 0; i < 2000; ++i)
-            chart.drawPoint(-0.5 + 2.5 * std::sin(i * 0.37) * (i % 97) / 97.0, 0.2 + 2.5 * std::cos(i * 0.37) * (i % 97) / 97.0,
-                            colour::Green);
+            chart.drawPoint(-0.5 + 2.5 * std::sin(i * 0.37) * (i % 97) / 97.0,
+                            0.2 + 2.5 * std::cos(i * 0.37) * (i % 97) / 97.0, colour::Green);
         chart.setDrawWidth(1);
     }
     EXPECT_EQ(chart.bitsPerPixel(), 8);
@@ -428,11 +426,15 @@ TEST(CanvasLayers, ACanvasCoveredByTemporaryDrawingResizesAsTwoWholeImages)
         canvas.setFillColour(colour::Green);
         canvas.drawCircle(35.5, 30.5, 26, colour::White);
         const QRgb fill = toQRgb(colour::Green);
-        model.draw(false, [&](const raster::Target &t) { raster::drawCircle(t, 35, 30, 26, 1, toQRgb(colour::White), &fill, raster::RasterOp::Copy); });
+        model.draw(false, [&](const raster::Target &t) {
+            raster::drawCircle(t, 35, 30, 26, 1, toQRgb(colour::White), &fill, raster::RasterOp::Copy);
+        });
         canvas.setAutoRedraw(true);
         canvas.setDrawWidth(5);
         canvas.drawPoint(10.5, 50.5, colour::Red);
-        model.draw(true, [&](const raster::Target &t) { raster::fillBlock(t, 10, 50, 5, toQRgb(colour::Red), raster::RasterOp::Copy); });
+        model.draw(true, [&](const raster::Target &t) {
+            raster::fillBlock(t, 10, 50, 5, toQRgb(colour::Red), raster::RasterOp::Copy);
+        });
         for (const QSize size : {QSize(90, 75), QSize(40, 70), QSize(70, 60)}) {
             canvas.resize(size);
             model.resize(size);
@@ -443,7 +445,8 @@ TEST(CanvasLayers, ACanvasCoveredByTemporaryDrawingResizesAsTwoWholeImages)
             canvas.setDrawWidth(3);
             canvas.drawLine(0.5, 0.5, size.width() - 0.5, size.height() - 0.5, colour::Blue);
             model.draw(false, [&](const raster::Target &t) {
-                raster::drawLine(t, 0, 0, size.width() - 1, size.height() - 1, 3, false, toQRgb(colour::Blue), raster::RasterOp::Copy);
+                raster::drawLine(t, 0, 0, size.width() - 1, size.height() - 1, 3, false, toQRgb(colour::Blue),
+                                 raster::RasterOp::Copy);
             });
             canvas.setAutoRedraw(true);
             canvas.refresh();

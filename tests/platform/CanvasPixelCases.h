@@ -81,14 +81,15 @@ TYPED_TEST_SUITE_P(Drawing);
 
 TYPED_TEST_P(NorthUp, PointDrawnIsReadBackWhereItWasDrawn)
 {
-    const struct { double x, y; int px, py; } cases[] = {
-        {0.0, 0.0, 300, 300},        // centre
-        {-10.0, 10.0, 0, 0},         // top-left corner is the scale's left/top
-        {9.99, -9.99, 599, 599},     // bottom-right corner
-        {-10.0, -9.99, 0, 599},
-        {9.99, 10.0, 599, 0},
-        {2.5, 7.25, 375, 82},        // north is up: a larger y lies higher
-        {-0.01, 0.01, 299, 299},     // floor of the pixel position
+    const struct {
+        double x, y;
+        int px, py;
+    } cases[] = {
+        {0.0, 0.0, 300, 300},      // centre
+        {-10.0, 10.0, 0, 0},       // top-left corner is the scale's left/top
+        {9.99, -9.99, 599, 599},   // bottom-right corner
+        {-10.0, -9.99, 0, 599},  {9.99, 10.0, 599, 0}, {2.5, 7.25, 375, 82},   // north is up: a larger y lies higher
+        {-0.01, 0.01, 299, 299},                                               // floor of the pixel position
     };
     for (const auto &c : cases) {
         this->surface.setDrawWidth(1);
@@ -103,8 +104,8 @@ TYPED_TEST_P(NorthUp, PointDrawnIsReadBackWhereItWasDrawn)
 TYPED_TEST_P(NorthUp, OutsideThePictureReadsNoColour)
 {
     const std::pair<double, double> outside[] = {
-        {-10.01, 0.0}, {10.0, 0.0}, {0.0, 10.01}, {0.0, -10.0}, {1e30, 0.0}, {0.0, -1e30},
-        {std::nan(""), 0.0}, {0.0, std::numeric_limits<double>::infinity()},
+        {-10.01, 0.0}, {10.0, 0.0},  {0.0, 10.01},        {0.0, -10.0},
+        {1e30, 0.0},   {0.0, -1e30}, {std::nan(""), 0.0}, {0.0, std::numeric_limits<double>::infinity()},
     };
     for (const auto &[x, y] : outside)
         EXPECT_EQ(this->surface.colourAt(x, y), NoColour) << x << "," << y;
@@ -178,13 +179,14 @@ TYPED_TEST_P(Drawing, RefusesBadValues)
 
 TYPED_TEST_P(NorthUp, DrawModesBitByBit)
 {
-    const struct { DrawMode mode; ColourValue under, pen, result; } cases[] = {
+    const struct {
+        DrawMode mode;
+        ColourValue under, pen, result;
+    } cases[] = {
         {DrawMode::MaskNotPen, White, Green, Magenta},   // the sweep's wipe leaves plot marks magenta
         {DrawMode::MaskNotPen, Green, Green, Black},     // and removes echoes
-        {DrawMode::MaskNotPen, Magenta, Green, Magenta},
-        {DrawMode::XorPen, White, Green, Magenta},
-        {DrawMode::XorPen, 0x123456, 0x00FF00, 0x12CB56},
-        {DrawMode::CopyPen, White, Green, Green},
+        {DrawMode::MaskNotPen, Magenta, Green, Magenta},  {DrawMode::XorPen, White, Green, Magenta},
+        {DrawMode::XorPen, 0x123456, 0x00FF00, 0x12CB56}, {DrawMode::CopyPen, White, Green, Green},
     };
     for (const auto &c : cases) {
         this->surface.setDrawMode(DrawMode::CopyPen);
@@ -327,11 +329,8 @@ TYPED_TEST_P(Drawing, PersistentImageAndTemporaryLayer)
         surface.drawPoint(10, 10, Green);
         EXPECT_EQ(surface.colourAt(10, 10), Green);
         switch (c.then) {
-        case Then::Nothing:
-            break;
-        case Then::Refresh:
-            surface.refresh();
-            break;
+        case Then::Nothing: break;
+        case Then::Refresh: surface.refresh(); break;
         case Then::ClearWithAutoRedraw:
             surface.setAutoRedraw(true);
             surface.clear();
@@ -509,27 +508,14 @@ TYPED_TEST_P(NorthUp, NoBlendedColourAnywhere)
     EXPECT_TRUE(counts.count(Green));
 }
 
-REGISTER_TYPED_TEST_SUITE_P(NorthUp,
-    PointDrawnIsReadBackWhereItWasDrawn,
-    OutsideThePictureReadsNoColour,
-    ScaleStaysAndMappingFollowsAResize,
-    ConversionsBothWays,
-    DrawModesBitByBit,
-    XorDrawnTwiceRestoresThePicture,
-    DottedLineFollowsItsPattern,
-    CirclesOpenAndFilled,
-    PointsOfWidthOneAndTwo,
-    PrintedTextAdvancesTheTextPosition,
-    NoBlendedColourAnywhere);
-REGISTER_TYPED_TEST_SUITE_P(Drawing,
-    UntilAScaleIsSetTheScaleIsPixels,
-    RefusesBadValues,
-    CircleRadiusIsInHorizontalUnits,
-    PersistentImageAndTemporaryLayer,
-    PersistentDrawingGoesOverTemporaryDrawing,
-    ClearPutsTheTextPositionAtTheTopLeft,
-    LoadedPictureUnderTheDrawing,
-    LoadsAnEncodedPictureFromMemory,
-    BackColourErasesTheDrawingButKeepsThePicture);
+REGISTER_TYPED_TEST_SUITE_P(NorthUp, PointDrawnIsReadBackWhereItWasDrawn, OutsideThePictureReadsNoColour,
+                            ScaleStaysAndMappingFollowsAResize, ConversionsBothWays, DrawModesBitByBit,
+                            XorDrawnTwiceRestoresThePicture, DottedLineFollowsItsPattern, CirclesOpenAndFilled,
+                            PointsOfWidthOneAndTwo, PrintedTextAdvancesTheTextPosition, NoBlendedColourAnywhere);
+REGISTER_TYPED_TEST_SUITE_P(Drawing, UntilAScaleIsSetTheScaleIsPixels, RefusesBadValues,
+                            CircleRadiusIsInHorizontalUnits, PersistentImageAndTemporaryLayer,
+                            PersistentDrawingGoesOverTemporaryDrawing, ClearPutsTheTextPositionAtTheTopLeft,
+                            LoadedPictureUnderTheDrawing, LoadsAnEncodedPictureFromMemory,
+                            BackColourErasesTheDrawingButKeepsThePicture);
 
-} // namespace canvascases
+}   // namespace canvascases

@@ -18,7 +18,7 @@ using canvascases::Red;
 namespace canvascases {
 INSTANTIATE_TYPED_TEST_SUITE_P(Canvas, NorthUp, ::testing::Types<platform::Canvas>);
 INSTANTIATE_TYPED_TEST_SUITE_P(Canvas, Drawing, ::testing::Types<platform::Canvas>);
-} // namespace canvascases
+}   // namespace canvascases
 
 namespace {
 
@@ -53,7 +53,7 @@ struct RecordingViewer : CanvasViewer {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(Canvas, EveryChangedPixelIsReportedToTheViewer)
 {
@@ -63,19 +63,53 @@ TEST(Canvas, EveryChangedPixelIsReportedToTheViewer)
         std::function<void(Canvas &)> call;
         std::optional<QRect> exactly;
     } cases[] = {
-        {"point of width 3", [](Canvas &c) { c.setDrawWidth(3); c.drawPoint(50.5, 50.5, Green); }, QRect(49, 49, 3, 3)},
+        {"point of width 3",
+         [](Canvas &c) {
+             c.setDrawWidth(3);
+             c.drawPoint(50.5, 50.5, Green);
+         },
+         QRect(49, 49, 3, 3)},
         {"short line", [](Canvas &c) { c.drawLine(20.5, 30.5, 40.5, 35.5, Green); }, QRect(20, 30, 21, 6)},
-        {"long slanted line", [](Canvas &c) { c.setDrawWidth(4); c.drawLine(10, 10, 190, 140, Green); }, std::nullopt},
-        {"filled circle", [](Canvas &c) {
+        {"long slanted line",
+         [](Canvas &c) {
+             c.setDrawWidth(4);
+             c.drawLine(10, 10, 190, 140, Green);
+         },
+         std::nullopt},
+        {"filled circle",
+         [](Canvas &c) {
              c.setFillStyle(FillStyle::Solid);
              c.setFillColour(Red);
              c.drawCircle(100.5, 75.5, 20.0, Green);
-         }, QRect(80, 55, 41, 41)},
-        {"xor line over the drawing", [](Canvas &c) { c.setDrawMode(DrawMode::XorPen); c.drawLine(0, 75, 199, 75, Green); }, std::nullopt},
-        {"mask-not-pen point", [](Canvas &c) { c.setDrawMode(DrawMode::MaskNotPen); c.drawPoint(90.5, 60.5, Green); }, QRect(90, 60, 1, 1)},
-        {"text", [](Canvas &c) { c.setForeColour(Red); c.setCurrentX(30); c.setCurrentY(100); c.printText(QStringLiteral("EBL\nVRM")); }, std::nullopt},
+         },
+         QRect(80, 55, 41, 41)},
+        {"xor line over the drawing",
+         [](Canvas &c) {
+             c.setDrawMode(DrawMode::XorPen);
+             c.drawLine(0, 75, 199, 75, Green);
+         },
+         std::nullopt},
+        {"mask-not-pen point",
+         [](Canvas &c) {
+             c.setDrawMode(DrawMode::MaskNotPen);
+             c.drawPoint(90.5, 60.5, Green);
+         },
+         QRect(90, 60, 1, 1)},
+        {"text",
+         [](Canvas &c) {
+             c.setForeColour(Red);
+             c.setCurrentX(30);
+             c.setCurrentY(100);
+             c.printText(QStringLiteral("EBL\nVRM"));
+         },
+         std::nullopt},
         {"refresh", [](Canvas &c) { c.refresh(); }, std::nullopt},
-        {"clear with auto-redraw", [](Canvas &c) { c.setAutoRedraw(true); c.clear(); }, std::nullopt},
+        {"clear with auto-redraw",
+         [](Canvas &c) {
+             c.setAutoRedraw(true);
+             c.clear();
+         },
+         std::nullopt},
         {"back colour", [](Canvas &c) { c.setBackColour(0x336699); }, std::nullopt},
     };
     for (const auto &c : cases) {

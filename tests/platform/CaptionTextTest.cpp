@@ -8,12 +8,17 @@ TEST(CaptionText, LongTextIsCutToTheLimitWithAnEllipsis)
 {
     const QString ellipsis(QChar(0x2026));
     const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");   // one character, two UTF-16 units
-    const struct { QString text; qsizetype limit; QString expected; } cases[] = {
+    const struct {
+        QString text;
+        qsizetype limit;
+        QString expected;
+    } cases[] = {
         {QStringLiteral("Boston Harbor approach"), 200, QStringLiteral("Boston Harbor approach")},
         {QString(200, u'x'), 200, QString(200, u'x')},
         {QString(201, u'x'), 200, QString(199, u'x') + ellipsis},
         {QStringLiteral("abcdef"), 4, QStringLiteral("abc") + ellipsis},
-        {QStringLiteral("ab") + clef + QStringLiteral("cd"), 4, QStringLiteral("ab") + ellipsis},   // never half a character
+        {QStringLiteral("ab") + clef + QStringLiteral("cd"), 4,
+         QStringLiteral("ab") + ellipsis},   // never half a character
         {QStringLiteral("abc"), 0, QString()},
     };
     for (const auto &c : cases) {

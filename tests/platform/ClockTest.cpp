@@ -38,7 +38,7 @@ void postCall(QObject *context, std::function<void()> f)
     QMetaObject::invokeMethod(context, std::move(f), Qt::QueuedConnection);
 }
 
-} // namespace
+}   // namespace
 
 // --- the test clock -------------------------------------------------------------------------
 
@@ -83,8 +83,8 @@ TEST(ManualClock, ActionsMayScheduleMoreAndLateOnesRunWithoutGoingBack)
     std::vector<std::int64_t> ticks;
     c.at(10, [&] {
         ticks.push_back(c.tickCount());
-        c.after(5, [&] { ticks.push_back(c.tickCount()); });    // due within this advance
-        c.after(500, [&] { ticks.push_back(c.tickCount()); });  // beyond it
+        c.after(5, [&] { ticks.push_back(c.tickCount()); });     // due within this advance
+        c.after(500, [&] { ticks.push_back(c.tickCount()); });   // beyond it
     });
     c.advance(100);
     EXPECT_EQ(ticks, (std::vector<std::int64_t>{10, 15}));
@@ -203,10 +203,10 @@ TEST(SystemClock, EventsAreHandledWhileWaiting)
     const std::int64_t end = tickCount();
     ASSERT_GE(postedAt, 0);
     ASSERT_GE(timerAt, 0);
-    EXPECT_LT(postedAt - start, 50);           // at once, not at the end of the wait
+    EXPECT_LT(postedAt - start, 50);   // at once, not at the end of the wait
     EXPECT_GE(timerAt - start, 60);
-    EXPECT_LT(timerAt, start + 200);           // during the wait
-    EXPECT_GE(end - start, 200);               // events did not cut the wait short
+    EXPECT_LT(timerAt, start + 200);   // during the wait
+    EXPECT_GE(end - start, 200);       // events did not cut the wait short
 }
 
 TEST(SystemClock, AWaitWhoseDeadlinePassedReturnsAtOnce)

@@ -13,7 +13,7 @@ namespace {
 struct Item {
     int value;
 };
-} // namespace
+}   // namespace
 
 TEST(Collection, OneBasedWithKeys)
 {

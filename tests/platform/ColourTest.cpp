@@ -7,8 +7,11 @@ using namespace platform;
 
 TEST(Colour, RedInTheLowByte)
 {
-    const struct { ColourValue value; int r, g, b; } cases[] = {
-        {0x00FF00, 0, 255, 0},   {0x0000FF, 255, 0, 0},     {0xFF0000, 0, 0, 255},
+    const struct {
+        ColourValue value;
+        int r, g, b;
+    } cases[] = {
+        {0x00FF00, 0, 255, 0},     {0x0000FF, 255, 0, 0},     {0xFF0000, 0, 0, 255},
         {0xC0E8F0, 240, 232, 192}, {0xA8E0F8, 248, 224, 168}, {0xC0D8D0, 208, 216, 192},
     };
     for (const auto &c : cases) {

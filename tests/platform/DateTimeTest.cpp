@@ -9,11 +9,12 @@ using namespace platform;
 
 TEST(DateTime, DaysFromTheEpochWithTimeInTheFraction)
 {
-    const struct { QDateTime when; double value; } cases[] = {
-        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0.0},
-        {QDateTime(QDate(1899, 12, 30), QTime(12, 0)), 0.5},
-        {QDateTime(QDate(1900, 1, 1), QTime(6, 0)), 2.25},
-        {QDateTime(QDate(2026, 12, 27), QTime(18, 0)), 46383.75},
+    const struct {
+        QDateTime when;
+        double value;
+    } cases[] = {
+        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0.0},   {QDateTime(QDate(1899, 12, 30), QTime(12, 0)), 0.5},
+        {QDateTime(QDate(1900, 1, 1), QTime(6, 0)), 2.25},    {QDateTime(QDate(2026, 12, 27), QTime(18, 0)), 46383.75},
         {QDateTime(QDate(1899, 12, 29), QTime(6, 0)), -1.25},
     };
     for (const auto &c : cases) {
@@ -25,7 +26,11 @@ TEST(DateTime, DaysFromTheEpochWithTimeInTheFraction)
 TEST(DateTime, PartsRoundToTheNearestSecond)
 {
     const auto at = [](int h, int m, double s) { return (h * 3600 + m * 60 + s) / SecondsPerDay; };
-    const struct { double value; int hour, minute, second; QDate date; } cases[] = {
+    const struct {
+        double value;
+        int hour, minute, second;
+        QDate date;
+    } cases[] = {
         {0.5, 12, 0, 0, QDate(1899, 12, 30)},
         {2 + at(13, 45, 30.2), 13, 45, 30, QDate(1900, 1, 1)},
         {2 + at(13, 45, 30.6), 13, 45, 31, QDate(1900, 1, 1)},

@@ -7,10 +7,16 @@ using namespace platform;
 
 TEST(DialogsWithoutADesktop, AMessageIsAnsweredWithItsFirstButtonAndNothingWaits)
 {
-    const struct { MsgButtons buttons; MsgResult answer; } cases[] = {
-        {MsgButtons::OK, MsgResult::OK},         {MsgButtons::OKCancel, MsgResult::OK},
-        {MsgButtons::YesNo, MsgResult::Yes},     {MsgButtons::YesNoCancel, MsgResult::Yes},
-        {MsgButtons::RetryCancel, MsgResult::Retry}, {MsgButtons::AbortRetryIgnore, MsgResult::Abort},
+    const struct {
+        MsgButtons buttons;
+        MsgResult answer;
+    } cases[] = {
+        {MsgButtons::OK, MsgResult::OK},
+        {MsgButtons::OKCancel, MsgResult::OK},
+        {MsgButtons::YesNo, MsgResult::Yes},
+        {MsgButtons::YesNoCancel, MsgResult::Yes},
+        {MsgButtons::RetryCancel, MsgResult::Retry},
+        {MsgButtons::AbortRetryIgnore, MsgResult::Abort},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(firstButton(c.buttons), c.answer);

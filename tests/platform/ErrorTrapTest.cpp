@@ -15,11 +15,16 @@ struct Reported {
     int number = -1;
     QString description, place;
 };
-} // namespace
+}   // namespace
 
 TEST(ErrorTrap, ARunTimeErrorGoesToTheReportNamedAfterTheProcedure)
 {
-    const struct { const char *name; std::function<void()> body; int number; QString description; } cases[] = {
+    const struct {
+        const char *name;
+        std::function<void()> body;
+        int number;
+        QString description;
+    } cases[] = {
         {"run-time error", [] { raiseError(err::SubscriptOutOfRange); }, 9, QStringLiteral("Subscript out of range")},
         {"own text", [] { raiseError(53, QStringLiteral("File not found: a.dem")); }, 53,
          QStringLiteral("File not found: a.dem")},
@@ -28,14 +33,15 @@ TEST(ErrorTrap, ARunTimeErrorGoesToTheReportNamedAfterTheProcedure)
     };
     for (const auto &c : cases) {
         Reported r;
-        const bool completed = trapErrors("LoadDemo",
-                                          [&](const RuntimeError &e, const QString &place) {
-                                              ++r.count;
-                                              r.number = e.number();
-                                              r.description = e.description();
-                                              r.place = place;
-                                          },
-                                          c.body);
+        const bool completed = trapErrors(
+            "LoadDemo",
+            [&](const RuntimeError &e, const QString &place) {
+                ++r.count;
+                r.number = e.number();
+                r.description = e.description();
+                r.place = place;
+            },
+            c.body);
         EXPECT_FALSE(completed) << c.name;
         EXPECT_EQ(r.count, 1) << c.name;
         EXPECT_EQ(r.number, c.number) << c.name;
@@ -47,7 +53,8 @@ TEST(ErrorTrap, ARunTimeErrorGoesToTheReportNamedAfterTheProcedure)
 TEST(ErrorTrap, ABodyWithoutErrorsRunsToItsEndUnreported)
 {
     int reports = 0, ran = 0;
-    EXPECT_TRUE(trapErrors("Main", [&](const RuntimeError &, const QString &) { ++reports; }, [&] { ++ran; }));
+    EXPECT_TRUE(trapErrors(
+        "Main", [&](const RuntimeError &, const QString &) { ++reports; }, [&] { ++ran; }));
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(reports, 0);
 }
@@ -55,8 +62,8 @@ TEST(ErrorTrap, ABodyWithoutErrorsRunsToItsEndUnreported)
 TEST(ErrorTrap, TheEndOfTheProcessPassesThrough)
 {
     int reports = 0;
-    EXPECT_THROW(trapErrors("Main", [&](const RuntimeError &, const QString &) { ++reports; },
-                            [] { throw ProcessEnded{3}; }),
+    EXPECT_THROW(trapErrors(
+                     "Main", [&](const RuntimeError &, const QString &) { ++reports; }, [] { throw ProcessEnded{3}; }),
                  ProcessEnded);
     EXPECT_EQ(reports, 0);
 }

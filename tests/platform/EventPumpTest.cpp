@@ -25,8 +25,7 @@ void postCall(QObject *context, std::function<void()> f)
 
 std::int64_t steadyMilliseconds()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -45,7 +44,7 @@ struct RoundCounter {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(EventPump, YieldNowHandlesPostedCallsAndDueTimers)
 {

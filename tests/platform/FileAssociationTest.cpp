@@ -22,7 +22,6 @@ static void PrintTo(const QStringList &list, std::ostream *os)
 
 namespace {
 
-
 bool writeFile(const QString &path, const QByteArray &content, bool executable = false)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -44,8 +43,8 @@ protected:
     {
         ASSERT_TRUE(writeFile(path(QStringLiteral("bin/xdg-mime")),
                               "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$FAKE_XDG_LOG\"\n"
-                              "case \"$2\" in filetype) printf '" + filetypeAnswer + "';; default) printf '" + defaultAnswer
-                                  + "';; esac\n",
+                              "case \"$2\" in filetype) printf '"
+                                  + filetypeAnswer + "';; default) printf '" + defaultAnswer + "';; esac\n",
                               true));
     }
     QStringList xdgArguments() const
@@ -61,11 +60,12 @@ protected:
     QTemporaryDir root;
     EnvSetting pathSetting{"PATH", path(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin")};
     EnvSetting dataHome{"XDG_DATA_HOME", path(QStringLiteral("home"))};
-    EnvSetting dataDirs{"XDG_DATA_DIRS", path(QStringLiteral("sys1")) + QLatin1Char(':') + path(QStringLiteral("sys2"))};
+    EnvSetting dataDirs{"XDG_DATA_DIRS",
+                        path(QStringLiteral("sys1")) + QLatin1Char(':') + path(QStringLiteral("sys2"))};
     EnvSetting log{"FAKE_XDG_LOG", path(QStringLiteral("xdg.log"))};
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(FileAssociation, MimeTypeOfAFileIsAskedWithItsAbsolutePath)
 {
@@ -119,8 +119,10 @@ TEST_F(FileAssociation, DesktopFilesAreFoundInTheDataFoldersInOrder)
     ASSERT_TRUE(writeFile(path(QStringLiteral("sys2/applications/only2.desktop")), entry));
     ASSERT_TRUE(writeFile(path(QStringLiteral("sys1/applications/kde4/kate.desktop")), entry));
     EXPECT_EQ(findDesktopFile(QStringLiteral("both.desktop")), path(QStringLiteral("home/applications/both.desktop")));
-    EXPECT_EQ(findDesktopFile(QStringLiteral("only2.desktop")), path(QStringLiteral("sys2/applications/only2.desktop")));
-    EXPECT_EQ(findDesktopFile(QStringLiteral("kde4-kate.desktop")), path(QStringLiteral("sys1/applications/kde4/kate.desktop")));
+    EXPECT_EQ(findDesktopFile(QStringLiteral("only2.desktop")),
+              path(QStringLiteral("sys2/applications/only2.desktop")));
+    EXPECT_EQ(findDesktopFile(QStringLiteral("kde4-kate.desktop")),
+              path(QStringLiteral("sys1/applications/kde4/kate.desktop")));
     EXPECT_EQ(findDesktopFile(QStringLiteral("missing.desktop")), QString());
     EXPECT_EQ(findDesktopFile(QStringLiteral("kde4/kate.desktop")), QString());
     {
@@ -145,13 +147,15 @@ TEST_F(FileAssociation, ExecKeyNamesTheProgram)
     const Case cases[] = {
         {"[Desktop Entry]\nExec=browser %u\n", path(QStringLiteral("bin/browser"))},
         {"[Desktop Entry]\nName=X\nExec = browser\n", path(QStringLiteral("bin/browser"))},
-        {"[Desktop Entry]\nExec=\"" + spaced.toUtf8() + "\" --new-window %U\n", path(QStringLiteral("my apps/web \"browser\""))},
+        {"[Desktop Entry]\nExec=\"" + spaced.toUtf8() + "\" --new-window %U\n",
+         path(QStringLiteral("my apps/web \"browser\""))},
         {"[Desktop Entry]\nExec=" + path(QStringLiteral("my\\sapps/web \"browser\"")).toUtf8() + "\n", QString()},
         {"[Desktop Action new]\nExec=other\n[Desktop Entry]\nExec=browser %u\n", path(QStringLiteral("bin/browser"))},
         {"[Desktop Entry]\nName=X\n[Desktop Action new]\nExec=browser\n", QString()},
         {"[Desktop Entry]\n# Exec=browser\n", QString()},
         {"[Desktop Entry]\nExec=bin/browser\n", QString()},   // relative paths are not allowed
-        {"[Desktop Entry]\nExec=\"" + path(QStringLiteral("bin/browser")).toUtf8() + " %u\n", QString()},   // unclosed quote
+        {"[Desktop Entry]\nExec=\"" + path(QStringLiteral("bin/browser")).toUtf8() + " %u\n",
+         QString()},   // unclosed quote
         {"[Desktop Entry]\nExec=missing-program %u\n", QString()},
         {"[Desktop Entry]\nExec=" + path(QStringLiteral("apps/notexec")).toUtf8() + "\n", QString()},
         {"[Desktop Entry]\nExec=\n", QString()},
@@ -177,15 +181,15 @@ TEST(ExecLine, ArgumentsByTheDesktopEntryRules)
         {"/usr/bin/flatpak run --branch=stable org.example.Browser @@u %U @@",
          {"/usr/bin/flatpak", "run", "--branch=stable", "org.example.Browser", "@@u", "URL", "@@"}},
         {"\"/opt/My Browser/browser\" --new-window %U", {"/opt/My Browser/browser", "--new-window", "URL"}},
-        {"browser", {"browser", "URL"}},                          // no field code: the address last
-        {"  browser \t  %F  ", {"browser", "URL"}},               // blanks around and between
-        {"browser --url=%u", {"browser", "--url=URL"}},           // a code inside a word
+        {"browser", {"browser", "URL"}},                                 // no field code: the address last
+        {"  browser \t  %F  ", {"browser", "URL"}},                      // blanks around and between
+        {"browser --url=%u", {"browser", "--url=URL"}},                  // a code inside a word
         {"browser %f %i %c %k %d %D %n %N %v %m", {"browser", "URL"}},   // other codes dropped
         {"browser --icon%i", {"browser", "--icon", "URL"}},
         {"browser 100%% %u", {"browser", "100%", "URL"}},
         {"\"a \\\"b\\\" \\`c\\` \\$d \\\\e\" %u", {"a \"b\" `c` $d \\e", "URL"}},
         {"\"with \\x kept\" %u", {"with \\x kept", "URL"}},   // other backslashes stay
-        {"browser \"\" %u", {"browser", "", "URL"}},             // an empty quoted argument stays
+        {"browser \"\" %u", {"browser", "", "URL"}},          // an empty quoted argument stays
         {"\"100%% %u\"", {"100% URL"}},
         {"browser\t--new\n%u", {"browser", "--new", "URL"}},
         // Not valid: no program, an open quote, a lone or unknown field code.
@@ -219,7 +223,8 @@ TEST_F(FileAssociation, CommandOfADesktopFileIsItsWholeExecLine)
          {path(QStringLiteral("bin/env")), "VAR=x", "/usr/bin/browser", "ADDRESS"}},
         {"[Desktop Entry]\nExec=\"" + spaced.toUtf8() + "\" --new-window %U\n",
          {path(QStringLiteral("my apps/web browser")), "--new-window", "ADDRESS"}},
-        {"[Desktop Entry]\nExec=env \"a\\\\\\\\b\" --x\\s%u\n", {path(QStringLiteral("bin/env")), "a\\b", "--x", "ADDRESS"}},
+        {"[Desktop Entry]\nExec=env \"a\\\\\\\\b\" --x\\s%u\n",
+         {path(QStringLiteral("bin/env")), "a\\b", "--x", "ADDRESS"}},
         {"[Desktop Entry]\nExec=missing-program %u\n", {}},
         {"[Desktop Entry]\nExec=env %z\n", {}},
         {"[Desktop Entry]\nName=X\n", {}},
@@ -263,7 +268,8 @@ TEST_F(FileAssociation, RealXdgMimeReadsTheUsersChoice)
     ASSERT_TRUE(writeFile(path(QStringLiteral("page.htm")), "<HTML> <\\HTML>\n"));
     EXPECT_EQ(mimeTypeOfFile(path(QStringLiteral("page.htm"))), QStringLiteral("text/html"));
     EXPECT_EQ(defaultApplication(QStringLiteral("text/html")), QStringLiteral("web.desktop"));
-    EXPECT_EQ(defaultProgramForFile(path(QStringLiteral("page.htm"))), QFileInfo(QStringLiteral("/bin/true")).absoluteFilePath());
+    EXPECT_EQ(defaultProgramForFile(path(QStringLiteral("page.htm"))),
+              QFileInfo(QStringLiteral("/bin/true")).absoluteFilePath());
     // Named, but no such application is installed.
     EXPECT_EQ(defaultProgramForMimeType(QStringLiteral("application/pdf")), QString());
 }

@@ -39,7 +39,7 @@ protected:
     QTemporaryDir dir;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(FileLookupTest, ExactNameFirstThenTheNameWithoutRegardToCase)
 {
@@ -51,13 +51,13 @@ TEST_F(FileLookupTest, ExactNameFirstThenTheNameWithoutRegardToCase)
         {"Yaw.txt", "Yaw.txt"},
         {"YAW.TXT", "Yaw.txt"},
         {"yaw.txt", "Yaw.txt"},
-        {"Data.txt", "Data.txt"},         // the exact one, though DATA.TXT comes first
-        {"data.txt", "DATA.TXT"},         // several: the first in name order
+        {"Data.txt", "Data.txt"},   // the exact one, though DATA.TXT comes first
+        {"data.txt", "DATA.TXT"},   // several: the first in name order
         {"default.tsd", "default.tsd"},
         {"Default.Tsd", "DEFAULT.TSD"},
-        {"blips.txt", "BLIPS.TXT"},       // the exact name is a folder
+        {"blips.txt", "BLIPS.TXT"},   // the exact name is a folder
         {".PROFILE", ".profile"},
-        {"charts", "-"},                  // folders are not files
+        {"charts", "-"},   // folders are not files
         {"missing.txt", "-"},
         {"", "-"},
         {".", "-"},

@@ -17,7 +17,7 @@ void touch(const QString &path)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
 }
-} // namespace
+}   // namespace
 
 TEST(FolderListing, PatternsMatchWithoutRegardToCase)
 {

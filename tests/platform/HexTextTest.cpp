@@ -9,9 +9,19 @@ using namespace platform;
 
 TEST(HexText, UpperCaseWithoutLeadingZeros)
 {
-    const struct { std::int32_t value; const char *text; } cases[] = {
-        {0xC0E8F0, "C0E8F0"}, {255, "FF"}, {0, "0"}, {1, "1"}, {0x00FF00, "FF00"}, {0xA8E0F8, "A8E0F8"},
-        {-1, "FFFFFFFF"}, {-256, "FFFFFF00"}, {std::numeric_limits<std::int32_t>::min(), "80000000"},
+    const struct {
+        std::int32_t value;
+        const char *text;
+    } cases[] = {
+        {0xC0E8F0, "C0E8F0"},
+        {255, "FF"},
+        {0, "0"},
+        {1, "1"},
+        {0x00FF00, "FF00"},
+        {0xA8E0F8, "A8E0F8"},
+        {-1, "FFFFFFFF"},
+        {-256, "FFFFFF00"},
+        {std::numeric_limits<std::int32_t>::min(), "80000000"},
         {std::numeric_limits<std::int32_t>::max(), "7FFFFFFF"},
     };
     for (const auto &c : cases)

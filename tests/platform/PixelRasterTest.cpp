@@ -54,7 +54,7 @@ std::set<std::pair<int, int>> linePixels(int x0, int y0, int x1, int y1, int wid
     return g.inked();
 }
 
-} // namespace
+}   // namespace
 
 TEST(PixelRaster, WidthOneLinePaths)
 {
@@ -62,12 +62,12 @@ TEST(PixelRaster, WidthOneLinePaths)
         int x0, y0, x1, y1;
         std::set<std::pair<int, int>> pixels;
     } cases[] = {
-        {2, 3, 6, 3, {{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}},             // horizontal, both ends
-        {4, 1, 4, 4, {{4, 1}, {4, 2}, {4, 3}, {4, 4}}},                     // vertical
-        {1, 1, 4, 4, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},                     // diagonal
-        {0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},             // halves round away from the left end
-        {0, 0, 2, 5, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}, {2, 5}}},     // steep
-        {5, 5, 5, 5, {{5, 5}}},                                             // one pixel
+        {2, 3, 6, 3, {{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}},           // horizontal, both ends
+        {4, 1, 4, 4, {{4, 1}, {4, 2}, {4, 3}, {4, 4}}},                   // vertical
+        {1, 1, 4, 4, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},                   // diagonal
+        {0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},           // halves round away from the left end
+        {0, 0, 2, 5, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}, {2, 5}}},   // steep
+        {5, 5, 5, 5, {{5, 5}}},                                           // one pixel
     };
     for (const Case &c : cases) {
         EXPECT_EQ(linePixels(c.x0, c.y0, c.x1, c.y1, 1), c.pixels) << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1;
@@ -104,7 +104,9 @@ TEST(PixelRaster, WideLineIsTheBlockMovedAlongThePath)
 TEST(PixelRaster, EveryPixelOfAFigureIsWrittenOnce)
 {
     // XOR onto black equals copy exactly when no pixel is toggled twice.
-    struct Case { int x0, y0, x1, y1, width; } lines[] = {
+    struct Case {
+        int x0, y0, x1, y1, width;
+    } lines[] = {
         {3, 3, 30, 9, 4}, {5, 30, 9, 2, 3}, {20, 20, 21, 35, 2}, {2, 2, 30, 30, 4}, {10, 10, 10, 10, 4},
     };
     for (const Case &c : lines) {
@@ -127,8 +129,7 @@ TEST(PixelRaster, DottedIsTwoOnTwoOffFromTheFirstPoint)
     EXPECT_EQ(linePixels(1, 2, 10, 2, 1, true),
               (std::set<std::pair<int, int>>{{1, 2}, {2, 2}, {5, 2}, {6, 2}, {9, 2}, {10, 2}}));
     // Counted from the first point given, also when drawn leftwards or steeply.
-    EXPECT_EQ(linePixels(10, 2, 4, 2, 1, true),
-              (std::set<std::pair<int, int>>{{10, 2}, {9, 2}, {6, 2}, {5, 2}}));
+    EXPECT_EQ(linePixels(10, 2, 4, 2, 1, true), (std::set<std::pair<int, int>>{{10, 2}, {9, 2}, {6, 2}, {5, 2}}));
     EXPECT_EQ(linePixels(3, 0, 3, 5, 1, true), (std::set<std::pair<int, int>>{{3, 0}, {3, 1}, {3, 4}, {3, 5}}));
     // Wider dotted lines are solid.
     EXPECT_EQ(linePixels(1, 2, 10, 2, 2, true), linePixels(1, 2, 10, 2, 2, false));
@@ -218,7 +219,10 @@ TEST(PixelRaster, FarCoordinatesAreCheap)
 
 TEST(PixelRaster, RasterOperationsBitByBit)
 {
-    const struct { RasterOp op; std::uint32_t surface, pen, result; } cases[] = {
+    const struct {
+        RasterOp op;
+        std::uint32_t surface, pen, result;
+    } cases[] = {
         {RasterOp::Copy, 0xFF123456u, 0xFF00FF00u, 0xFF00FF00u},
         {RasterOp::Xor, 0xFFFFFFFFu, 0xFF00FF00u, 0xFFFF00FFu},
         {RasterOp::Xor, 0xFF123456u, 0xFF00FF00u, 0xFF12CB56u},
@@ -242,7 +246,8 @@ TEST(PixelRaster, RowsOfPartOfAPictureTakeTheSamePixelsAsTheWhole)
     Grid whole(40, 40);
     Grid part(window.width(), window.height());
     const QRgb fill = 0xFFFF0000u;
-    for (const Target &t : {whole.target(), Target{part.pixels.data(), part.width, window, window.left(), window.top()}}) {
+    for (const Target &t :
+         {whole.target(), Target{part.pixels.data(), part.width, window, window.left(), window.top()}}) {
         drawLine(t, 2, 38, 37, 3, 3, false, Ink, RasterOp::Copy);
         drawCircle(t, 20, 24, 6, 2, Ink, &fill, RasterOp::Xor);
         fillBlock(t, 26, 29, 4, Ink, RasterOp::MaskNot);

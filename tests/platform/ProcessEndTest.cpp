@@ -10,7 +10,7 @@ namespace {
 struct HookGuard {
     ~HookGuard() { setProcessEndHook({}); }
 };
-} // namespace
+}   // namespace
 
 TEST(ProcessEnd, HookSeesTheEndAndTheStackUnwinds)
 {

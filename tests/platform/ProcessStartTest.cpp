@@ -45,7 +45,7 @@ private:
     QByteArray m_old;
 };
 
-} // namespace
+}   // namespace
 
 TEST(ProcessStart, FindProgramLooksBareNamesUpOnPathAndChecksPaths)
 {
@@ -97,8 +97,10 @@ TEST(ProcessStart, ProgramRunsDetachedInTheCurrentDirectoryAndLeavesNoZombie)
     const QString out = dir.filePath(QStringLiteral("info"));
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    ASSERT_TRUE(startDetached(QStringLiteral("sh"),
-                              {QStringLiteral("-c"), QStringLiteral("printf '%s\\n%s\\n' \"$PPID\" \"$(pwd)\" > info.part && mv info.part info")}));
+    ASSERT_TRUE(
+        startDetached(QStringLiteral("sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("printf '%s\\n%s\\n' \"$PPID\" \"$(pwd)\" > info.part && mv info.part info")}));
     QDir::setCurrent(before);
     const QStringList info = QString::fromLocal8Bit(waitForFile(out)).split(QLatin1Char('\n'));
     ASSERT_GE(info.size(), 2);
@@ -115,7 +117,10 @@ TEST(ProcessStart, ProgramRunsDetachedInTheCurrentDirectoryAndLeavesNoZombie)
 TEST(ProcessStart, FailureToStartIsReportedAsFalse)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("garbage")), "\x7f" "ELF not really", true));
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("garbage")),
+                          "\x7f"
+                          "ELF not really",
+                          true));
     ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("bad-interpreter")), "#!/no/such/interpreter\n", true));
     ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("not-executable")), "#!/bin/sh\n", false));
     PathSetting path(dir.path());
@@ -133,7 +138,10 @@ TEST(ProcessStart, FailureToStartIsReportedAsFalse)
 TEST(ProcessStart, FailureGivesTheSystemsReason)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("garbage")), "\x7f" "ELF not really", true));
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("garbage")),
+                          "\x7f"
+                          "ELF not really",
+                          true));
     ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("bad-interpreter")), "#!/no/such/interpreter\n", true));
     ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("not-executable")), "#!/bin/sh\n", false));
     const struct {
@@ -166,8 +174,9 @@ TEST(ProcessStart, GivenSettingsReplaceInheritedOnesAndTheRestIsInherited)
     ASSERT_TRUE(startDetachedWithEnvironment(
         QStringLiteral("/bin/sh"), QStringLiteral("sh"),
         {QStringLiteral("-c"),
-         QStringLiteral("printf '%s|%s|%s\\n' \"$PROCESS_START_KEPT\" \"$PROCESS_START_CHANGED\" \"$PROCESS_START_NEW\" "
-                        "> \"$0.part\" && mv \"$0.part\" \"$0\""),
+         QStringLiteral(
+             "printf '%s|%s|%s\\n' \"$PROCESS_START_KEPT\" \"$PROCESS_START_CHANGED\" \"$PROCESS_START_NEW\" "
+             "> \"$0.part\" && mv \"$0.part\" \"$0\""),
          out},
         {QStringLiteral("PROCESS_START_CHANGED=new value"), QStringLiteral("PROCESS_START_NEW=added")}));
     qunsetenv("PROCESS_START_KEPT");

@@ -6,7 +6,10 @@ using namespace platform;
 
 TEST(RuntimeError, CarriesNumberAndStandardText)
 {
-    const struct { int number; const char *text; } cases[] = {
+    const struct {
+        int number;
+        const char *text;
+    } cases[] = {
         {err::InvalidProcedureCall, "Invalid procedure call or argument"},
         {err::Overflow, "Overflow"},
         {err::SubscriptOutOfRange, "Subscript out of range"},

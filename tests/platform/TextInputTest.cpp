@@ -46,7 +46,7 @@ QStringList allLines(TextInput &in)
 
 using testsupport::FifoRelease;
 
-} // namespace
+}   // namespace
 
 TEST_F(TextInputTest, LinesEndAtCrLfLfOrCr)
 {
@@ -83,7 +83,7 @@ TEST_F(TextInputTest, ReadingPastTheEndIsError62)
     TextInput in(file("1, 2\r\n   \r\n"));
     EXPECT_EQ(in.readNumber(), 1);
     EXPECT_EQ(in.readNumber(), 2);
-    EXPECT_FALSE(in.atEnd());   // a blank line is left
+    EXPECT_FALSE(in.atEnd());                                                // a blank line is left
     EXPECT_EQ(errorOf([&] { in.readNumber(); }), err::InputPastEndOfFile);   // fewer values than asked for
 }
 
@@ -98,12 +98,12 @@ TEST_F(TextInputTest, TextFieldsOfListInput)
         {"  a  ,\tb\t\r\n", {"a", "b"}},
         {"two words , next", {"two words", "next"}},
         {"a,,b", {"a", "", "b"}},
-        {"a,\r\nb", {"a", "", "b"}},                   // the field between the comma and the line end
-        {"\r\nb", {"", "b"}},                          // an empty line is an empty field
+        {"a,\r\nb", {"a", "", "b"}},   // the field between the comma and the line end
+        {"\r\nb", {"", "b"}},          // an empty line is an empty field
         {"\"x, y\",z", {"x, y", "z"}},
         {"  \"  spaced  \"  , z", {"  spaced  ", "z"}},
-        {"\"ab\"cd,e", {"ab", "e"}},                   // text after the closing quote is dropped
-        {"\"open\r\nnext", {"open", "next"}},          // an unclosed quote ends with its line
+        {"\"ab\"cd,e", {"ab", "e"}},            // text after the closing quote is dropped
+        {"\"open\r\nnext", {"open", "next"}},   // an unclosed quote ends with its line
         {"SMALL, 90, 12.5\r\n", {"SMALL", "90", "12.5"}},
     };
     for (const Case &c : cases) {
@@ -123,16 +123,16 @@ TEST_F(TextInputTest, NumbersOfListInput)
     };
     const std::vector<Case> cases = {
         {"1,2,3", {1, 2, 3}},
-        {"3\r\n2\r\n0.0015\r\n", {3, 2, 0.0015}},           // one to a line
-        {"8 2 0.05", {8, 2, 0.05}},                         // blanks separate numbers too
-        {"1\r\n\r\n\r\n2", {1, 2}},                         // blank lines between numbers are skipped
+        {"3\r\n2\r\n0.0015\r\n", {3, 2, 0.0015}},   // one to a line
+        {"8 2 0.05", {8, 2, 0.05}},                 // blanks separate numbers too
+        {"1\r\n\r\n\r\n2", {1, 2}},                 // blank lines between numbers are skipped
         {"  -1.5e2 , .5,5. ,+7", {-150, 0.5, 5, 7}},
-        {"1,,2", {1, 0, 2}},                                // an empty field reads as 0
+        {"1,,2", {1, 0, 2}},   // an empty field reads as 0
         {"1, ,2", {1, 0, 2}},
-        {"12abc,3", {12, 3}},                               // the leading number of the field
+        {"12abc,3", {12, 3}},   // the leading number of the field
         {"1.5.2,1e,2E+1x", {1.5, 1, 20}},
         {"\"7\", 8", {7, 8}},
-        {"1e-400", {0}},                                    // too small reads as zero
+        {"1e-400", {0}},   // too small reads as zero
         {"00012.50e+01", {125}},
     };
     for (const Case &c : cases) {
@@ -151,13 +151,8 @@ TEST_F(TextInputTest, ANumberReadOfTextIsATypeMismatch)
         int error;
     };
     const std::vector<Case> cases = {
-        {"abc", err::TypeMismatch},
-        {"-", err::TypeMismatch},
-        {".", err::TypeMismatch},
-        {"e5", err::TypeMismatch},
-        {"\"x\"", err::TypeMismatch},
-        {"1e999", err::Overflow},
-        {"-1e400", err::Overflow},
+        {"abc", err::TypeMismatch},   {"-", err::TypeMismatch}, {".", err::TypeMismatch},  {"e5", err::TypeMismatch},
+        {"\"x\"", err::TypeMismatch}, {"1e999", err::Overflow}, {"-1e400", err::Overflow},
     };
     for (const Case &c : cases) {
         TextInput in(file(c.bytes));
@@ -188,12 +183,14 @@ TEST_F(TextInputTest, TextIsUtf8WhenValidElseTheAnsiCodePage)
     };
     const std::vector<Case> cases = {
         {"caf\xC3\xA9", QStringLiteral(u"café")},
-        {"caf\xE9", QStringLiteral(u"café")},                         // Latin-1 letter
+        {"caf\xE9", QStringLiteral(u"café")},                                // Latin-1 letter
         {"it\x92s \x96 \x80", QStringLiteral(u"it\u2019s \u2013 \u20AC")},   // Windows-1252 punctuation
-        {"\xEF\xBB\xBF" "DESCRIPTION x", QStringLiteral("DESCRIPTION x")}, // byte-order mark dropped
+        {"\xEF\xBB\xBF"
+         "DESCRIPTION x",
+         QStringLiteral("DESCRIPTION x")},                             // byte-order mark dropped
         {"\xC3\xA9 and \xE9", QStringLiteral(u"Ã© and é")},            // not valid UTF-8 as a whole
-        {"ab\xE2\x82", QStringLiteral(u"ab\u00E2\u201A")},            // a cut-off sequence is not UTF-8
-        {QByteArray("a\0b", 3), QStringView(u"a\0b", 3).toString()},  // NUL is just a character
+        {"ab\xE2\x82", QStringLiteral(u"ab\u00E2\u201A")},             // a cut-off sequence is not UTF-8
+        {QByteArray("a\0b", 3), QStringView(u"a\0b", 3).toString()},   // NUL is just a character
     };
     for (const Case &c : cases) {
         TextInput in(file(c.bytes));
@@ -239,7 +236,8 @@ TEST_F(TextInputTest, BinaryDataGivesOddTextButNoFault)
             numbers.readNumber();
         } catch (const RuntimeError &e) {
             EXPECT_TRUE(e.number() == err::TypeMismatch || e.number() == err::InputPastEndOfFile
-                        || e.number() == err::Overflow) << e.number();
+                        || e.number() == err::Overflow)
+                << e.number();
             ++errors;
             numbers.readField();   // step over the field that is not a number
         }
@@ -266,8 +264,8 @@ TEST_F(TextInputTest, AnUnreadableFileIsPermissionDenied)
         path = file("secret");
         QFile::setPermissions(path, QFileDevice::WriteOwner);
     } else {
-        for (const char *candidate : {"/proc/sys/vm/compact_memory", "/proc/sys/net/ipv4/route/flush",
-                                      "/proc/sys/net/ipv6/route/flush"}) {
+        for (const char *candidate :
+             {"/proc/sys/vm/compact_memory", "/proc/sys/net/ipv4/route/flush", "/proc/sys/net/ipv6/route/flush"}) {
             const int fd = ::open(candidate, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0)
                 ::close(fd);

@@ -95,7 +95,8 @@ public:
         }
         std::unique_ptr<TestMount> mounted(new TestMount(target));
         if (::mount(nullptr, target.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
-            why = QStringLiteral("cannot make %1 read-only: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            why =
+                QStringLiteral("cannot make %1 read-only: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
             return nullptr;
         }
         return mounted;
@@ -108,7 +109,8 @@ public:
         const QByteArray target = QFile::encodeName(folder);
         const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
         if (::mount("tmpfs", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
-            why = QStringLiteral("cannot mount a small file system for the test (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            why = QStringLiteral("cannot mount a small file system for the test (%1)")
+                      .arg(QString::fromLocal8Bit(std::strerror(errno)));
             return nullptr;
         }
         return std::unique_ptr<TestMount>(new TestMount(target));
@@ -123,7 +125,8 @@ private:
 // read-only mount for the superuser. False, with the reason in why, when neither works.
 class WriteProtection {
 public:
-    WriteProtection(const QString &path, QFileDevice::Permissions writable, QFileDevice::Permissions readOnly, QString &why)
+    WriteProtection(const QString &path, QFileDevice::Permissions writable, QFileDevice::Permissions readOnly,
+                    QString &why)
         : m_path(path), m_writable(writable)
     {
         if (geteuid() == 0) {
@@ -165,12 +168,12 @@ protected:
         if (!m_mount)
             GTEST_SKIP() << why.toStdString();
     }
-    void TearDown() override
-    {
-        m_mount.reset();
-    }
+    void TearDown() override { m_mount.reset(); }
     QString onDisk(const QString &name) { return path("disk/" + name); }
-    QStringList diskEntries() { return QDir(path("disk")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QStringList diskEntries()
+    {
+        return QDir(path("disk")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
     // Writes a filler file until the file system has no room left, then frees room bytes of it.
     void fill(qint64 room = 0)
     {
@@ -198,7 +201,7 @@ protected:
 constexpr QFileDevice::Permissions OwnerAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr QFileDevice::Permissions OwnerReadAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
 
-} // namespace
+}   // namespace
 
 TEST_F(TextOutputTest, LinesEndInCrLfAndTextIsUtf8)
 {
@@ -211,7 +214,8 @@ TEST_F(TextOutputTest, LinesEndInCrLfAndTextIsUtf8)
     out.commit();
     EXPECT_FALSE(out.isOpen());
     EXPECT_EQ(contents(path("a.tsd")),
-              QByteArray("DESCRIPTION Harbour, north\r\nVESSEL 1.5,2\r\nK\xC3\xB8ge \xE2\x80\x99" "bay\xE2\x80\x99\r\n"));
+              QByteArray("DESCRIPTION Harbour, north\r\nVESSEL 1.5,2\r\nK\xC3\xB8ge \xE2\x80\x99"
+                         "bay\xE2\x80\x99\r\n"));
 
     TextInput in(path("a.tsd"));
     EXPECT_EQ(in.readLine(), "DESCRIPTION Harbour, north");
@@ -311,14 +315,16 @@ TEST_F(TextOutputTest, AReadOnlyFolderRefusesTheWrite)
     locked.release();
     EXPECT_EQ(error, err::PermissionDenied);
     EXPECT_EQ(contents(path("locked/keep.tsd")), "old");
-    EXPECT_EQ(QDir(path("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"keep.tsd"});
+    EXPECT_EQ(QDir(path("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"keep.tsd"});
 }
 
 TEST_F(TextOutputTest, AWriteProtectedFileIsNotReplaced)
 {
     put(path("keep.tsd"), "old");
     QString why;
-    WriteProtection locked(path("keep.tsd"), QFileDevice::ReadOwner | QFileDevice::WriteOwner, QFileDevice::ReadOwner, why);
+    WriteProtection locked(path("keep.tsd"), QFileDevice::ReadOwner | QFileDevice::WriteOwner, QFileDevice::ReadOwner,
+                           why);
     if (!locked.ok())
         GTEST_SKIP() << why.toStdString();
     const int error = errorOf([&] { writeTextFile(path("keep.tsd"), {"new"}); });
@@ -360,7 +366,8 @@ TEST_F(TextOutputTest, AFailedReplaceIsReportedAndKeepsWhatStoodThere)
         locked.release();
     }
     EXPECT_EQ(contents(path("locked/keep.tsd")), "old");
-    EXPECT_EQ(QDir(path("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"keep.tsd"});
+    EXPECT_EQ(QDir(path("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"keep.tsd"});
 }
 
 // A symbolic link under the name is replaced by the new file: nothing is written where it
@@ -370,7 +377,9 @@ TEST_F(TextOutputTest, ALinkIsReplacedNeverWrittenThrough)
     QDir(dir.path()).mkdir("programs");
     QDir(dir.path()).mkdir("elsewhere");
     put(path("elsewhere/target.tsd"), "outside");
-    const struct { const char *name, *pointsTo; } links[] = {
+    const struct {
+        const char *name, *pointsTo;
+    } links[] = {
         {"linked.tsd", "../elsewhere/target.tsd"},
         {"dangling.tsd", "../elsewhere/none.tsd"},
         {"folder.tsd", "../elsewhere"},
@@ -440,19 +449,19 @@ TEST_F(FullDisk, ASaveThatDoesNotFitIsDiskFullAndKeepsTheOldFile)
     put(onDisk("keep.tsd"), "old\r\n");
     // No room at all, or room for part of the text.
     for (const qint64 room : {0, 8192})
-    for (const auto &[lines, length] : shapes) {
-        SCOPED_TRACE(testing::Message() << lines << " x " << length << " with " << room << " bytes of room");
-        fill(room);
-        const int error = errorOf([&, lines = lines, length = length] {
-            TextOutput out(onDisk("keep.tsd"));
-            for (int i = 0; i < lines; ++i)
-                out.writeLine(QString(length, u'x'));
-            out.commit();
-        });
-        EXPECT_EQ(error, err::DiskFull);
-        EXPECT_EQ(contents(onDisk("keep.tsd")), "old\r\n");
-        EXPECT_EQ(diskEntries(), (QStringList{"filler", "keep.tsd"}));
-    }
+        for (const auto &[lines, length] : shapes) {
+            SCOPED_TRACE(testing::Message() << lines << " x " << length << " with " << room << " bytes of room");
+            fill(room);
+            const int error = errorOf([&, lines = lines, length = length] {
+                TextOutput out(onDisk("keep.tsd"));
+                for (int i = 0; i < lines; ++i)
+                    out.writeLine(QString(length, u'x'));
+                out.commit();
+            });
+            EXPECT_EQ(error, err::DiskFull);
+            EXPECT_EQ(contents(onDisk("keep.tsd")), "old\r\n");
+            EXPECT_EQ(diskEntries(), (QStringList{"filler", "keep.tsd"}));
+        }
 }
 
 // A save small enough to wait in a buffer until the end must fail there, not replace the old

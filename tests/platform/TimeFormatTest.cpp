@@ -18,14 +18,24 @@ double at(int h, int m, double s)
     return (h * 3600 + m * 60 + s) / SecondsPerDay;
 }
 
-} // namespace
+}   // namespace
 
 TEST(TimeFormat, TimeOfDayToTheNearestSecond)
 {
-    const struct { double value; const char *text; } cases[] = {
-        {0.5, "12:00:00"}, {0.0, "00:00:00"}, {at(12, 1, 30), "12:01:30"}, {at(23, 59, 59), "23:59:59"},
-        {at(23, 59, 59.6), "00:00:00"}, {at(23, 59, 59.4), "23:59:59"}, {at(9, 5, 7.5), "09:05:08"},
-        {46383.75, "18:00:00"}, {-1.25, "06:00:00"}, {1.0 + at(0, 0, 0.4), "00:00:00"},
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {
+        {0.5, "12:00:00"},
+        {0.0, "00:00:00"},
+        {at(12, 1, 30), "12:01:30"},
+        {at(23, 59, 59), "23:59:59"},
+        {at(23, 59, 59.6), "00:00:00"},
+        {at(23, 59, 59.4), "23:59:59"},
+        {at(9, 5, 7.5), "09:05:08"},
+        {46383.75, "18:00:00"},
+        {-1.25, "06:00:00"},
+        {1.0 + at(0, 0, 0.4), "00:00:00"},
         {0.5 + 0.25 / 1440.0, "12:00:15"},
     };
     for (const auto &c : cases)
@@ -40,9 +50,18 @@ TEST(TimeFormat, TimeOfDayToTheNearestSecond)
 
 TEST(TimeFormat, Date)
 {
-    const struct { double value; const char *text; } cases[] = {
-        {0.0, "12/30/1899"}, {2.25, "01/01/1900"}, {46383.75, "12/27/2026"}, {-1.25, "12/29/1899"},
-        {-0.5, "12/30/1899"}, {45000 + at(23, 59, 59.4), "03/15/2023"}, {45000 + at(23, 59, 59.6), "03/16/2023"}, {-1.0 - at(23, 59, 59.6), "12/30/1899"},
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {
+        {0.0, "12/30/1899"},
+        {2.25, "01/01/1900"},
+        {46383.75, "12/27/2026"},
+        {-1.25, "12/29/1899"},
+        {-0.5, "12/30/1899"},
+        {45000 + at(23, 59, 59.4), "03/15/2023"},
+        {45000 + at(23, 59, 59.6), "03/16/2023"},
+        {-1.0 - at(23, 59, 59.6), "12/30/1899"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(formatDate(c.value, u'/'), QString::fromLatin1(c.text)) << c.value;
@@ -70,9 +89,13 @@ TEST(TimeFormat, ValuesOutsideTheCalendarOverflow)
 
 TEST(TimeFormat, ClockTextToDayFraction)
 {
-    const struct { const char *text; double value; } cases[] = {
-        {"12:00:00", 0.5}, {"00:00:01", 1 / SecondsPerDay}, {"23:59:59", at(23, 59, 59)},
-        {"6:5:4", at(6, 5, 4)}, {" 12:01:30 ", at(12, 1, 30)}, {"007:00:00", at(7, 0, 0)}, {"00:00:00", 0.0},
+    const struct {
+        const char *text;
+        double value;
+    } cases[] = {
+        {"12:00:00", 0.5},      {"00:00:01", 1 / SecondsPerDay}, {"23:59:59", at(23, 59, 59)},
+        {"6:5:4", at(6, 5, 4)}, {" 12:01:30 ", at(12, 1, 30)},   {"007:00:00", at(7, 0, 0)},
+        {"00:00:00", 0.0},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(timeFromText(QString::fromLatin1(c.text)), c.value) << c.text;

@@ -14,14 +14,32 @@ namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-} // namespace
+}   // namespace
 
 TEST(WholeNumber, RoundsTiesToEven)
 {
-    const struct { double value; double whole; } cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {0.49999999999999994, 0},
-        {0.5000000000000001, 1}, {2.4, 2}, {2.6, 3}, {-2.6, -3}, {90.5, 90}, {91.5, 92}, {359.5, 360},
-        {0, 0}, {4503599627370497.0, 4503599627370497.0}, {1e300, 1e300},
+    const struct {
+        double value;
+        double whole;
+    } cases[] = {
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {3.5, 4},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {0.49999999999999994, 0},
+        {0.5000000000000001, 1},
+        {2.4, 2},
+        {2.6, 3},
+        {-2.6, -3},
+        {90.5, 90},
+        {91.5, 92},
+        {359.5, 360},
+        {0, 0},
+        {4503599627370497.0, 4503599627370497.0},
+        {1e300, 1e300},
     };
     for (const auto &c : cases)
         EXPECT_EQ(roundHalfEven(c.value), c.whole) << c.value;
@@ -32,9 +50,12 @@ TEST(WholeNumber, RoundsTiesToEven)
 
 TEST(WholeNumber, SixteenBitInteger)
 {
-    const struct { double value; int whole; } cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {32767.4, 32767}, {32766.5, 32766},
-        {-32768.5, -32768}, {-32768, -32768}, {359.5, 360},
+    const struct {
+        double value;
+        int whole;
+    } cases[] = {
+        {0.5, 0},         {1.5, 2},         {2.5, 2},           {-0.5, 0},        {-1.5, -2},
+        {32767.4, 32767}, {32766.5, 32766}, {-32768.5, -32768}, {-32768, -32768}, {359.5, 360},
     };
     for (const auto &c : cases)
         EXPECT_EQ(toInt16(c.value), c.whole) << c.value;
@@ -44,7 +65,10 @@ TEST(WholeNumber, SixteenBitInteger)
 
 TEST(WholeNumber, ThirtyTwoBitLong)
 {
-    const struct { double value; long long whole; } cases[] = {
+    const struct {
+        double value;
+        long long whole;
+    } cases[] = {
         {2.5, 2}, {-2.5, -2}, {2147483647.4, 2147483647}, {-2147483648.5, -2147483648LL}, {65536.5, 65536},
     };
     for (const auto &c : cases)
@@ -55,7 +79,10 @@ TEST(WholeNumber, ThirtyTwoBitLong)
 
 TEST(WholeNumber, Floor)
 {
-    const struct { double value; int whole; } cases[] = {
+    const struct {
+        double value;
+        int whole;
+    } cases[] = {
         {0.99, 0}, {1.0, 1}, {-0.5, -1}, {-1.0, -1}, {40.99, 40}, {32767.9, 32767}, {-32768.0, -32768},
     };
     for (const auto &c : cases) {

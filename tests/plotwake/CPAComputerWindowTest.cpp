@@ -65,12 +65,12 @@ protected:
 
     static QStringList results(const frmCPAComputer &w)
     {
-        return {w.lblDRM->text(), w.lblSRM->text(), w.lblCPA->text(), w.lblBCPA->text(),
+        return {w.lblDRM->text(),  w.lblSRM->text(),    w.lblCPA->text(),  w.lblBCPA->text(),
                 w.lblTCPA->text(), w.lblCourse->text(), w.lblSpeed->text()};
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(CPAComputerWindowTest, OpensOnTheFirstHourBoxWithComputeDisabled)
 {
@@ -133,10 +133,12 @@ TEST_F(CPAComputerWindowTest, PastedEntriesTheFiltersWouldRefuseKeepComputeOff)
         sighting(w, 0, "12", "00", "00", "90", "6");
         sighting(w, 1, "12", "06", "00", "101.3099", "5.0990");
         ASSERT_TRUE(w.cmdCompute->isEnabled());
-        const struct { QLineEdit *box; const char *pasted; } cases[] = {
-            {w.txtBearing[0], "9e1"},  {w.txtBearing[1], " 101"}, {w.txtRange[0], "+6"},
-            {w.txtRange[1], "5.1e0"},  {w.txtHour[1], "1e1"},     {w.txtMinute[0], "0.5"},
-            {w.txtSecond[1], "-0"},
+        const struct {
+            QLineEdit *box;
+            const char *pasted;
+        } cases[] = {
+            {w.txtBearing[0], "9e1"}, {w.txtBearing[1], " 101"}, {w.txtRange[0], "+6"},  {w.txtRange[1], "5.1e0"},
+            {w.txtHour[1], "1e1"},    {w.txtMinute[0], "0.5"},   {w.txtSecond[1], "-0"},
         };
         // The check runs again on a range change as well as on the pasted box's own change.
         const auto checkAgain = [&w] {
@@ -164,9 +166,9 @@ TEST_F(CPAComputerWindowTest, ComputeTakesTheTimesTheBoxesShowAndFollowsTheTimeB
     // Bearings and ranges typed first, the times last.
     const auto timesLast = [](frmCPAComputer &w, int i, const char *h, const char *m, const char *s,
                               const char *bearing, const char *range) {
-        for (auto [box, text] : {std::pair{w.txtBearing[i], bearing}, std::pair{w.txtRange[i], range},
-                                 std::pair{w.txtHour[i], h}, std::pair{w.txtMinute[i], m},
-                                 std::pair{w.txtSecond[i], s}}) {
+        for (auto [box, text] :
+             {std::pair{w.txtBearing[i], bearing}, std::pair{w.txtRange[i], range}, std::pair{w.txtHour[i], h},
+              std::pair{w.txtMinute[i], m}, std::pair{w.txtSecond[i], s}}) {
             box->clear();
             type(box, QString::fromLatin1(text));
         }

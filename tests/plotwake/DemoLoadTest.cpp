@@ -43,7 +43,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DemoLoadTest, ADemoFillsTheTablesResetsTheExerciseAndNamesTheRadarWindow)
 {
@@ -128,7 +128,10 @@ struct DamagedFile {
     const char *content;   // nullptr: no such file
     int error;
 };
-void PrintTo(const DamagedFile &d, std::ostream *os) { *os << d.name; }
+void PrintTo(const DamagedFile &d, std::ostream *os)
+{
+    *os << d.name;
+}
 
 class DamagedDemoLoadTest : public DemoLoadTest, public ::testing::WithParamInterface<DamagedFile> {};
 
@@ -171,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"CountSeven", "Other\r\n7\r\nMEDIUM, 0, 12\r\n", 9},
                       DamagedFile{"CountZero", "Other\r\n0\r\nMEDIUM, 0, 12\r\n", 9},
                       DamagedFile{"NotANumber", "Other\r\n2\r\nMEDIUM, 0, 12\r\nSMALL, west, 10, 45, 2\r\n", 13},
-                      DamagedFile{"SpeedOutOfRange", "Other\r\n2\r\nMEDIUM, 0, 3.4e38\r\nSMALL, 90, 10, 45, 2\r\n", 380}),
+                      DamagedFile{"SpeedOutOfRange", "Other\r\n2\r\nMEDIUM, 0, 3.4e38\r\nSMALL, 90, 10, 45, 2\r\n",
+                                  380}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DemoLoadTest, TheDemoListHoldsEveryDemoByTitleWithItsFileNameInNameOrder)
@@ -332,12 +336,15 @@ namespace {
 // with to its last shown decimal.
 struct ShippedCPA {
     const char *file;
-    int target;          // 1 = B
-    const char *text;    // as the description writes it, e.g. "CPA is 1.1 nm" or "CPA 0.26 nm"
-    double cpa;          // nm
-    double tcpa;         // minutes, as "about N minutes"
+    int target;         // 1 = B
+    const char *text;   // as the description writes it, e.g. "CPA is 1.1 nm" or "CPA 0.26 nm"
+    double cpa;         // nm
+    double tcpa;        // minutes, as "about N minutes"
 };
-void PrintTo(const ShippedCPA &s, std::ostream *os) { *os << s.file << " " << char('A' + s.target); }
+void PrintTo(const ShippedCPA &s, std::ostream *os)
+{
+    *os << s.file << " " << char('A' + s.target);
+}
 
 const ShippedCPA ShippedCPAs[] = {
     {"Default.dem", 1, "CPA is 1.1 nm", 1.1, 26},
@@ -370,7 +377,7 @@ protected:
 
 class ShippedCPATest : public ShippedDemoTest, public ::testing::WithParamInterface<ShippedCPA> {};
 
-} // namespace
+}   // namespace
 
 TEST_F(ShippedDemoTest, EveryShippedDemoIsListedAndLoadsWithItsTargetsWhereBearingAndRangePutThem)
 {
@@ -428,12 +435,11 @@ TEST_P(ShippedCPATest, TheDescriptionGivesTheCPAThatTheRelativeMotionSolutionFin
         << description().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Demos, ShippedCPATest, ::testing::ValuesIn(ShippedCPAs),
-                         [](const auto &info) {
-                             std::string name = info.param.file;
-                             name = name.substr(0, name.find('.'));
-                             return name + "_" + std::string(1, char('A' + info.param.target));
-                         });
+INSTANTIATE_TEST_SUITE_P(Demos, ShippedCPATest, ::testing::ValuesIn(ShippedCPAs), [](const auto &info) {
+    std::string name = info.param.file;
+    name = name.substr(0, name.find('.'));
+    return name + "_" + std::string(1, char('A' + info.param.target));
+});
 
 TEST_F(ShippedDemoTest, TheCollisionCourseDemoAnnouncesItsCollisionAtEveryTimeFactor)
 {

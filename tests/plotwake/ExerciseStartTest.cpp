@@ -59,12 +59,15 @@ struct Source {
     const char *name;
     std::function<void(ExerciseStartTest &)> start;
     int vessels;
-    const char *readout;       // the own ship's speed and course the new exercise starts with
+    const char *readout;   // the own ship's speed and course the new exercise starts with
     const char *description;
-    const char *caption;       // the radar window's: a demonstration's title, else the window's own
+    const char *caption;   // the radar window's: a demonstration's title, else the window's own
 };
 
-void PrintTo(const Source &s, std::ostream *os) { *os << s.name; }
+void PrintTo(const Source &s, std::ostream *os)
+{
+    *os << s.name;
+}
 
 class ExerciseStartBySourceTest : public ExerciseStartTest, public ::testing::WithParamInterface<Source> {};
 
@@ -107,7 +110,7 @@ const Source Sources[] = {
      5, "Speed = 5.0 kt\r\nCourse = 000 T", "", "Radar"},
 };
 
-} // namespace
+}   // namespace
 
 TEST_P(ExerciseStartBySourceTest, LeavesNothingOfTheExerciseBeforeOnTheScopeOrInTheReadouts)
 {

@@ -59,9 +59,7 @@ protected:
     {
         QStringList out;
         for (const QAction *a : menu->actions())
-            out << (a->isSeparator() ? QStringLiteral("-")
-                    : a->menu()     ? a->text() + QStringLiteral(" >")
-                                    : a->text());
+            out << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->text() + QStringLiteral(" >") : a->text());
         return out;
     }
     static const QMenu *submenu(const QMenu *menu, const QString &caption)
@@ -86,7 +84,7 @@ protected:
     QString m_before;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(MainMenuTest, TheMenuBarInItsOrder)
 {
@@ -97,9 +95,9 @@ TEST_F(MainMenuTest, TheMenuBarInItsOrder)
 
     EXPECT_EQ(captions(mdi().mnuFile), QStringList({"Run &Tessaran 3", "-", "E&xit Tessaran"}));
     EXPECT_EQ(captions(mdi().mnuSimulator),
-              QStringList({"Re&peat", "&Pause", "&Time Factor >", "-", "&Maneuver >", "CPA &Info >", "&Jump to Vessel >",
-                           "-", "&CPA Computer...", "-", "True &View...", "-", "I&dentify", "-", "&Radar Mode >",
-                           "&EBL/VRM Mode >"}));
+              QStringList({"Re&peat", "&Pause", "&Time Factor >", "-", "&Maneuver >", "CPA &Info >",
+                           "&Jump to Vessel >", "-", "&CPA Computer...", "-", "True &View...", "-", "I&dentify", "-",
+                           "&Radar Mode >", "&EBL/VRM Mode >"}));
     EXPECT_EQ(captions(mdi().mnuTimeFactor), QStringList({"x1", "x2", "x5", "x10", "x30", "x60", "x120"}));
     const QStringList letters = {"&A", "&B", "&C", "&D", "&E", "&F"};
     EXPECT_EQ(captions(mdi().mnuManeuver), letters);
@@ -410,8 +408,8 @@ TEST_F(MainMenuTest, TheManualOrTheLandSimulatorMissingIsReported)
 {
     mdi().mnuManual->trigger();
     ASSERT_EQ(responder.messages().size(), 1u);
-    EXPECT_EQ(responder.lastMessage().text,
-              QStringLiteral("File ") + programFolder() + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf not found"));
+    EXPECT_EQ(responder.lastMessage().text, QStringLiteral("File ") + programFolder()
+                                                + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf not found"));
     EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't open manual"));
     EXPECT_EQ(responder.lastMessage().icon, MsgIcon::Critical);
 

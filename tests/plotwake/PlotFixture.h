@@ -70,7 +70,8 @@ protected:
         for (const QString &name : folder.entryList({QStringLiteral("*.dem")}, QDir::Files))
             removeProgramFile(name);
         const QDir shipped(shippedDataFolder());
-        for (const QString &name : shipped.entryList({QStringLiteral("*.dem"), QStringLiteral("Yaw.txt")}, QDir::Files)) {
+        for (const QString &name :
+             shipped.entryList({QStringLiteral("*.dem"), QStringLiteral("Yaw.txt")}, QDir::Files)) {
             QFile f(shipped.filePath(name));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
             writeProgramFile(name, f.readAll());
@@ -83,4 +84,4 @@ protected:
     static VesselPosition &position(int i) { return modRadar::VesselPositions.at(static_cast<std::size_t>(i)); }
 };
 
-} // namespace plottest
+}   // namespace plottest

@@ -32,7 +32,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PlotRadarControlsTest, InKeysModeEBLAndVRMToggleWithTheirHoldButtons)
 {
@@ -134,7 +134,7 @@ TEST_F(PlotRadarControlsTest, TheRangeRingsMenuPressesRingsAndTheRangeMenuSetsTh
 
 namespace {
 class NoDefaultDemoTest : public plottest::PlotFixture {};
-} // namespace
+}   // namespace
 
 TEST_F(NoDefaultDemoTest, StartsWithTheLoadDemoMessageAndAnEmptyScopeThatTicksHarmlessly)
 {

@@ -62,7 +62,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PlotScopeControlsTest, HoldingEBLClockwiseForASecondStepsOneDegreeFiveTimesThenFive)
 {
@@ -190,7 +190,8 @@ TEST_F(PlotScopeControlsTest, HoldButtonsDoNothingWhileTheirLineIsOffAndAStrayTi
     VRMRange = 3;
     w.tmrUtility_Timer();
     ASSERT_EQ(responder.messages().size(), 1u);
-    EXPECT_EQ(responder.lastMessage().text, QStringLiteral("Error - utility timer running when no movement in progress!"));
+    EXPECT_EQ(responder.lastMessage().text,
+              QStringLiteral("Error - utility timer running when no movement in progress!"));
     EXPECT_EQ(responder.lastMessage().buttons, platform::MsgButtons::OK);
     EXPECT_EQ(responder.lastMessage().icon, platform::MsgIcon::None);
     EXPECT_EQ(responder.lastMessage().title, platform::programTitle());
@@ -483,12 +484,9 @@ TEST_F(PlotScopeControlsTest, RedrawsMoveNoVesselAndKeepTheTimerAsItWas)
         const char *name;
         std::function<void()> redraw;
     } cases[] = {
-        {"plot", [&] { w.cmdPlot->click(); }},
-        {"resize", [&] { w.Form_Resize(); }},
-        {"true view", [&] { w.cmdTrueView->click(); }},
-        {"bearings", [&] { w.cmdHeading->click(); }},
-        {"range", [&] { w.cmdRangeUp->click(); }},
-        {"rings", [&] { w.cmdRR->click(); }},
+        {"plot", [&] { w.cmdPlot->click(); }},          {"resize", [&] { w.Form_Resize(); }},
+        {"true view", [&] { w.cmdTrueView->click(); }}, {"bearings", [&] { w.cmdHeading->click(); }},
+        {"range", [&] { w.cmdRangeUp->click(); }},      {"rings", [&] { w.cmdRR->click(); }},
     };
     for (bool paused : {false, true}) {
         if (paused)
@@ -573,7 +571,8 @@ protected:
         QFile f(script);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         const QByteArray record = QFile::encodeName(m_records.filePath(QStringLiteral("record")));
-        f.write("#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + record + ".part' && mv '" + record + ".part' '" + record + "'\n");
+        f.write("#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + record + ".part' && mv '" + record + ".part' '" + record
+                + "'\n");
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return script;
@@ -595,7 +594,7 @@ protected:
     QString m_before;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PlotHelpButtonsTest, HelpAndTutorialOpenTheirFilesOfTheDocumentationFolder)
 {

@@ -80,7 +80,7 @@ protected:
     int beeps = 0;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PlotScopeTest, TheWindowsControlsStandWhereTheScopesDrawingPutsThem)
 {

@@ -11,7 +11,7 @@ namespace {
 class PlotSecondCopyTest : public testsupport::ProgramCopies {};
 const QString Program = QStringLiteral("plotwake");
 const QString ShortName = QStringLiteral("PLOTWAKE");
-} // namespace
+}   // namespace
 
 TEST_F(PlotSecondCopyTest, SecondCopyEndsAtOnceAndSilentlyWhileTheFirstRunsOn)
 {

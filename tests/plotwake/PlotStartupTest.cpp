@@ -52,7 +52,7 @@ private:
     platform::ManualClock &m_clock;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PlotStartupTest, MainLeavesTheDefaultDemoRunningAtX30WithPlottingEBLVRMAndRingsOn)
 {
@@ -149,7 +149,10 @@ struct BadYaw {
     const char *content;   // nullptr: no "Yaw.txt"
     const char *says;
 };
-void PrintTo(const BadYaw &b, std::ostream *os) { *os << b.name; }
+void PrintTo(const BadYaw &b, std::ostream *os)
+{
+    *os << b.name;
+}
 
 class BadYawStartupTest : public PlotStartupTest, public ::testing::WithParamInterface<BadYaw> {};
 

@@ -45,7 +45,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PlotTickTest, AtX1TheSpeedStepsFiveKnotsATickAndLandsExactlyOnTheOrderedSpeed)
 {

@@ -66,7 +66,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(RandomTargetsTest, RunStartsAFreshExerciseAtTheChosenLevel)
 {

@@ -103,7 +103,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(SetTargetsTest, OpensOnTheExerciseThatRuns)
 {
@@ -220,12 +220,21 @@ TEST_F(SetTargetsTest, RunRefusesABoxOutOfBoundsAndCancelLeavesTheExerciseRunnin
         const char *message;   // empty: accepted
     };
     const Edit edits[] = {
-        {0, 'h', "360", "Invalid heading"}, {1, 'h', "0", ""},         {0, 's', "100", "Invalid speed"},
-        {2, 's', "99.9", ""},               {1, 'r', "0", "Invalid range"}, {2, 'r', "250", ""},
-        {1, 'r', "250.1", "Invalid range"}, {2, 'b', "360", "Invalid bearing"}, {1, 'r', "", "Invalid range"},
+        {0, 'h', "360", "Invalid heading"},
+        {1, 'h', "0", ""},
+        {0, 's', "100", "Invalid speed"},
+        {2, 's', "99.9", ""},
+        {1, 'r', "0", "Invalid range"},
+        {2, 'r', "250", ""},
+        {1, 'r', "250.1", "Invalid range"},
+        {2, 'b', "360", "Invalid bearing"},
+        {1, 'r', "", "Invalid range"},
         // Pasted: texts the key filters would never let through, numbers or not.
-        {1, 'h', "1e2", "Invalid heading"}, {2, 'b', " 45", "Invalid bearing"}, {1, 'r', "5,3", "Invalid range"},
-        {0, 's', "12 kt", "Invalid speed"}, {2, 's', "+5", "Invalid speed"},
+        {1, 'h', "1e2", "Invalid heading"},
+        {2, 'b', " 45", "Invalid bearing"},
+        {1, 'r', "5,3", "Invalid range"},
+        {0, 's', "12 kt", "Invalid speed"},
+        {2, 's', "+5", "Invalid speed"},
     };
     for (const Edit &e : edits) {
         SCOPED_TRACE(std::string(1, e.field) + " " + e.text);
@@ -441,7 +450,8 @@ TEST_F(SetTargetsTest, AfterRunTheWindowOpensWithTheExerciseReadyToStore)
     platform::showModal(form());
     EXPECT_TRUE(responder.messages().empty()) << responder.messageTexts().join(" | ").toStdString();
     const QByteArray stored = programFile(QStringLiteral("Reopened.dem"));
-    EXPECT_TRUE(stored.startsWith("Reopened\r\n 4\r\nLARGE, 90, 12.5\r\nMEDIUM, 200, 15, 045, 6.0\r\n")) << stored.toStdString();
+    EXPECT_TRUE(stored.startsWith("Reopened\r\n 4\r\nLARGE, 90, 12.5\r\nMEDIUM, 200, 15, 045, 6.0\r\n"))
+        << stored.toStdString();
     EXPECT_TRUE(stored.endsWith("\r\nEdited.\r\n")) << stored.toStdString();
 }
 

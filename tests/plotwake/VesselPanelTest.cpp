@@ -87,7 +87,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(VesselPanelTest, ManoeuvreWindowShowsTheOrderedCourseAndTheActualSpeed)
 {
@@ -299,11 +299,11 @@ TEST_F(VesselPanelTest, OneVesselsArrivalLeavesTheOtherVesselsOrderUnderWay)
 {
     const struct {
         const char *name;
-        int turning;           // ordered a new course, first
+        int turning;   // ordered a new course, first
         const char *course;
-        int speeding;          // then ordered 5 kn more, there on the first tick
+        int speeding;   // then ordered 5 kn more, there on the first tick
         const char *speed;
-        float from, to;        // the turning vessel's courses
+        float from, to;   // the turning vessel's courses
     } cases[] = {
         {"the own ship's speed, a target's turn", 1, "300", 0, "15", 270, 300},
         {"a target's speed, the own ship's turn", 0, "90", 1, "17", 45, 90},
@@ -336,8 +336,8 @@ TEST_F(VesselPanelTest, TheWindowShowsAndOrdersOnlyTheVesselItIsOpenFor)
         keypad(w, "20");
         for (int t = 0; t < 3; ++t)
             tick();
-        seen = {w.lblCourse->text(), w.lblSpeed->text(), w.txtCourse->text(), w.txtTurnLeft->text(),
-                w.txtTurnRight->text(), !w.lblTurning->isHidden()};
+        seen = {w.lblCourse->text(),   w.lblSpeed->text(),     w.txtCourse->text(),
+                w.txtTurnLeft->text(), w.txtTurnRight->text(), !w.lblTurning->isHidden()};
         w.cmdExecute->click();
     });
     EXPECT_EQ(motion(1).ActualCourse, 300.0f);
@@ -379,11 +379,21 @@ TEST_F(VesselPanelTest, CPADataOfATargetPresentAndFinal)
         QWidget *focus = nullptr;
     };
     const auto read = [](frmManeuver &w) {
-        return Panel{w.windowTitle(),          w.lblCPAtitle->text(),    w.lblIndex->text(),
-                     w.lblTargetCourse->text(), w.lblTargetSpeed->text(), w.lblYourCourse->text(),
-                     w.lblYourSpeed->text(),    w.lblCPA->text(),         w.lblBCPA->text(),
-                     w.lblSRM->text(),          w.lblDRM->text(),         w.lblTCPA->text(),
-                     !w.maneuverPanelInFront(), w.property("HelpContextID"), w.focusWidget()};
+        return Panel{w.windowTitle(),
+                     w.lblCPAtitle->text(),
+                     w.lblIndex->text(),
+                     w.lblTargetCourse->text(),
+                     w.lblTargetSpeed->text(),
+                     w.lblYourCourse->text(),
+                     w.lblYourSpeed->text(),
+                     w.lblCPA->text(),
+                     w.lblBCPA->text(),
+                     w.lblSRM->text(),
+                     w.lblDRM->text(),
+                     w.lblTCPA->text(),
+                     !w.maneuverPanelInFront(),
+                     w.property("HelpContextID"),
+                     w.focusWidget()};
     };
     Panel present, final;
     pressVessel(1, [&](frmManeuver &w) {

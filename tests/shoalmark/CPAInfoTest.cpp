@@ -64,11 +64,15 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(CPAInfoTest, FiguresOfCrossingHeadOnAndOvertakingTargets)
 {
-    const struct { const char *name; int index; Figures figures; } cases[] = {
+    const struct {
+        const char *name;
+        int index;
+        Figures figures;
+    } cases[] = {
         {"crossing", 2, {"270", "10.0 kt.", "000", "10.0 kt.", "2.83 nm.", "135", "14.1 kt.", "225", "12.0 min."}},
         {"head-on", 3, {"180", "5.0 kt.", "000", "10.0 kt.", "0.50 nm.", "090", "15.0 kt.", "180", "24.0 min."}},
         {"overtaking", 4, {"000", "4.0 kt.", "000", "10.0 kt.", "0.30 nm.", "090", "6.0 kt.", "180", "20.0 min."}},

@@ -68,7 +68,7 @@ ViewerRequest requestOf(const QStringList &record)
     return {QDir(record[2].mid(4)).absoluteFilePath(file), separator < 0 ? QString() : text.mid(separator + 2)};
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(HelpAboutTest, MissingHelpFilesAreReportedWithTheirFullPath)
 {
@@ -164,8 +164,8 @@ TEST_F(HelpAboutTest, MissingManualAndPlottingSimulatorAreReported)
 {
     radar().mnuManual->trigger();
     ASSERT_EQ(responder.messages().size(), 1u);
-    EXPECT_EQ(responder.lastMessage().text,
-              QStringLiteral("File ") + programFolder() + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf not found"));
+    EXPECT_EQ(responder.lastMessage().text, QStringLiteral("File ") + programFolder()
+                                                + QStringLiteral("Tessaran Docs/shoalmarkmanual.pdf not found"));
     EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't open manual"));
 
     responder.clear();
@@ -187,8 +187,9 @@ TEST_F(HelpAboutTest, ThePlottingSimulatorStartsFromTheProgramFolderInTheCurrent
     radar().mnuPlotwake->trigger();
     // Started after a help call, it inherits the documentation folder as its directory.
     EXPECT_EQ(record(QStringLiteral("plotwake")),
-              QStringList({programFolder() + QStringLiteral("plotwake"),
-                           QStringLiteral("cwd=") + QDir(programFolder() + QStringLiteral("Tessaran Docs")).canonicalPath()}));
+              QStringList(
+                  {programFolder() + QStringLiteral("plotwake"),
+                   QStringLiteral("cwd=") + QDir(programFolder() + QStringLiteral("Tessaran Docs")).canonicalPath()}));
     EXPECT_TRUE(responder.messages().empty());
 }
 
@@ -221,8 +222,9 @@ TEST_F(HelpAboutTest, AboutBoxShowsTheVersionAndTheExecutablesDate)
     radar().mnuAbout->trigger();
     EXPECT_EQ(caption, QStringLiteral("About Tessaran"));
     const QString s = QString(platform::systemDateSeparator());
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d\\d+\\.\\d\\d\\d+ - 11") + QRegularExpression::escape(s)
-                                   + QStringLiteral("03") + QRegularExpression::escape(s) + QStringLiteral("2025$"))
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d\\d+\\.\\d\\d\\d+ - 11")
+                                   + QRegularExpression::escape(s) + QStringLiteral("03")
+                                   + QRegularExpression::escape(s) + QStringLiteral("2025$"))
                     .match(version)
                     .hasMatch())
         << version.toStdString();

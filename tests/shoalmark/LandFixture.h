@@ -96,4 +96,4 @@ protected:
     static void unloadAllWindows() { testsupport::unloadAllWindows(); }
 };
 
-} // namespace landtest
+}   // namespace landtest

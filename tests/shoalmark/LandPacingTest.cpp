@@ -31,7 +31,7 @@ double cpuSeconds()
 
 class PacingTest : public landtest::LandFixture {};
 
-} // namespace
+}   // namespace
 
 TEST_F(PacingTest, OneRevolutionTakesItsPacedTimeAndLittleProcessorTime)
 {

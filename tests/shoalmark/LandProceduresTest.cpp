@@ -32,7 +32,7 @@ protected:
     static QPoint frameCentre() { return QPoint(radar().picFrame->width() / 2, radar().picFrame->height() / 2); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ProceduresTest, LoadSetsUpScalesChartAndScreen)
 {
@@ -103,7 +103,10 @@ struct Centring {
     const char *positionLine;   // nullptr: none
     QPointF centre;
 };
-inline void PrintTo(const Centring &c, std::ostream *os) { *os << c.name; }
+inline void PrintTo(const Centring &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class CentringTest : public ProceduresTest, public ::testing::WithParamInterface<Centring> {};
 
@@ -227,7 +230,10 @@ struct DamagedScenario {
     const char *name;
     const char *content;   // nullptr: the file is missing
 };
-inline void PrintTo(const DamagedScenario &d, std::ostream *os) { *os << d.name; }
+inline void PrintTo(const DamagedScenario &d, std::ostream *os)
+{
+    *os << d.name;
+}
 
 class DamagedLoadTest : public ProceduresTest, public ::testing::WithParamInterface<DamagedScenario> {};
 
@@ -266,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedLoadTest,
     ::testing::Values(
         DamagedScenario{"Missing", nullptr},
-        DamagedScenario{"MissingChart", "DESCRIPTION Other\r\nVESSEL 1,1,0,3,S\r\nRANGES 0.25,3,1.5\r\nCHART none.gif,0,2,2\r\n"},
+        DamagedScenario{"MissingChart",
+                        "DESCRIPTION Other\r\nVESSEL 1,1,0,3,S\r\nRANGES 0.25,3,1.5\r\nCHART none.gif,0,2,2\r\n"},
         DamagedScenario{"ChartNotAPicture", "DESCRIPTION Other\r\nVESSEL 1,1,0,3,S\r\nCHART short.gif,0,2,2\r\n"},
         DamagedScenario{"SevenVessels",
                         "DESCRIPTION Other\r\nRANGES 0.25,3,1.5\r\nVESSEL 1,1,0,0,M\r\nVESSEL 1,1.1,0,0,M\r\n"
@@ -310,7 +317,10 @@ struct HeldWindow {
     // exercise's. A minute at x 10 would otherwise have plotted on the second revolution.
     std::int64_t lastPlotMs;
 };
-inline void PrintTo(const HeldWindow &h, std::ostream *os) { *os << h.name; }
+inline void PrintTo(const HeldWindow &h, std::ostream *os)
+{
+    *os << h.name;
+}
 
 class HeldWindowTest : public ProceduresTest, public ::testing::WithParamInterface<HeldWindow> {};
 
@@ -351,7 +361,8 @@ TEST_P(HeldWindowTest, TheTimeAModalWindowIsOpenIsNoPartOfThePass)
         w.optCPAInfo->click();
         clock.at(t0 + 1000, [&] { w.cmdVessel[2]->click(); });
     } else if (name == QLatin1String("MessageBox")) {
-        clock.at(t0 + 1000, [&] { w.picChart_MouseDown(platform::mouse::RightButton, platform::mouse::ShiftKey, 1, 1); });
+        clock.at(t0 + 1000,
+                 [&] { w.picChart_MouseDown(platform::mouse::RightButton, platform::mouse::ShiftKey, 1, 1); });
     } else if (name == QLatin1String("SaveDialog")) {
         clock.at(t0 + 1000, [&] { w.mnuSaveScenario_Click(); });
     } else {
@@ -375,16 +386,15 @@ TEST_P(HeldWindowTest, TheTimeAModalWindowIsOpenIsNoPartOfThePass)
     EXPECT_NEAR(LastPlotTime, start + c.lastPlotMs / MsPerDay, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, HeldWindowTest,
-    ::testing::Values(
-        // A second of the first pass, and the whole second one, at x 10.
-        HeldWindow{"ManeuverWindow", 60000, 40.6, "12:00:41", 60000},
-        HeldWindow{"CPAWindow", 20000, 40.6, "12:00:41", 20000},
-        HeldWindow{"MessageBox", 60000, 40.6, "12:00:41", 60000},
-        // The scenario saved and loaded from the dialog starts at x 1 with the clock at noon, and
-        // plots on its first revolution.
-        HeldWindow{"SaveDialog", 60000, 4.06, "12:00:04", 61000},
-        // One pass at x 10, the next at x 1 after the message.
-        HeldWindow{"GroundingMessage", 210000, 33.66, "12:00:34", 210000}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, HeldWindowTest,
+                         ::testing::Values(
+                             // A second of the first pass, and the whole second one, at x 10.
+                             HeldWindow{"ManeuverWindow", 60000, 40.6, "12:00:41", 60000},
+                             HeldWindow{"CPAWindow", 20000, 40.6, "12:00:41", 20000},
+                             HeldWindow{"MessageBox", 60000, 40.6, "12:00:41", 60000},
+                             // The scenario saved and loaded from the dialog starts at x 1 with the clock at noon, and
+                             // plots on its first revolution.
+                             HeldWindow{"SaveDialog", 60000, 4.06, "12:00:04", 61000},
+                             // One pass at x 10, the next at x 1 after the message.
+                             HeldWindow{"GroundingMessage", 210000, 33.66, "12:00:34", 210000}),
+                         [](const auto &info) { return std::string(info.param.name); });

@@ -20,9 +20,9 @@
 #include <ostream>
 
 using namespace modShoalmarkLand;
-using testsupport::visibleWindows;
 using platform::MsgButtons;
 using platform::MsgIcon;
+using testsupport::visibleWindows;
 
 namespace {
 
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(StartupTest, MissingBlipsFileIsReportedAndEndsBeforeAnyWindow)
 {
@@ -72,7 +72,8 @@ TEST_F(StartupTest, MissingBlipsFileIsReportedAndEndsBeforeAnyWindow)
 // The file is found as a file system that ignores case would find it, and that file is read.
 TEST_F(StartupTest, BlipsFileOfAnotherCaseIsFoundAndRead)
 {
-    ASSERT_TRUE(QFile::rename(programFolder() + QStringLiteral("blips.txt"), programFolder() + QStringLiteral("Blips.TXT")));
+    ASSERT_TRUE(
+        QFile::rename(programFolder() + QStringLiteral("blips.txt"), programFolder() + QStringLiteral("Blips.TXT")));
     pauseAt(FirstPass + 100);
     EXPECT_FALSE(runMain());
     EXPECT_TRUE(responder.messages().empty()) << responder.messageTexts().join(" | ").toStdString();
@@ -86,7 +87,10 @@ struct DamagedBlips {
     const char *content;
     const char *description;   // the start of the error's description
 };
-inline void PrintTo(const DamagedBlips &d, std::ostream *os) { *os << d.name; }
+inline void PrintTo(const DamagedBlips &d, std::ostream *os)
+{
+    *os << d.name;
+}
 
 class DamagedBlipsTest : public StartupTest, public ::testing::WithParamInterface<DamagedBlips> {};
 
@@ -111,7 +115,10 @@ struct ScreenSize {
     int width, height;
     bool accepted;
 };
-inline void PrintTo(const ScreenSize &s, std::ostream *os) { *os << s.width << "x" << s.height; }
+inline void PrintTo(const ScreenSize &s, std::ostream *os)
+{
+    *os << s.width << "x" << s.height;
+}
 
 class ScreenSizeTest : public StartupTest, public ::testing::WithParamInterface<ScreenSize> {};
 
@@ -152,7 +159,10 @@ struct BadScenario {
     const char *defaultTsd;   // nullptr: there is none
     const char *description;
 };
-inline void PrintTo(const BadScenario &b, std::ostream *os) { *os << b.name; }
+inline void PrintTo(const BadScenario &b, std::ostream *os)
+{
+    *os << b.name;
+}
 
 class BadDefaultScenarioTest : public StartupTest, public ::testing::WithParamInterface<BadScenario> {};
 
@@ -255,7 +265,7 @@ protected:
 private:
     platform::ManualClock &m_clock;
 };
-} // namespace
+}   // namespace
 
 TEST_F(StartupTest, SplashStaysFourSecondsOnTheClockAndMainWaitsForThem)
 {
@@ -286,9 +296,8 @@ TEST_F(StartupTest, SplashStaysFourSecondsOnTheClockAndMainWaitsForThem)
 TEST_F(StartupTest, SteeringWindowAppearsWithTheMainWindow)
 {
     bool steeringWithSplash = true;
-    clock.at(startTick() + 3990, [&] {
-        steeringWithSplash = frmVesselControls::isLoaded() && frmVesselControls::instance().isVisible();
-    });
+    clock.at(startTick() + 3990,
+             [&] { steeringWithSplash = frmVesselControls::isLoaded() && frmVesselControls::instance().isVisible(); });
     pauseAt(FirstPass + 100);
     EXPECT_FALSE(runMain());
     EXPECT_FALSE(steeringWithSplash);

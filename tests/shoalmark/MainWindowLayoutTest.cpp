@@ -39,7 +39,10 @@ namespace {
 struct Screen {
     int width, height;
 };
-inline void PrintTo(const Screen &s, std::ostream *os) { *os << s.width << "x" << s.height; }
+inline void PrintTo(const Screen &s, std::ostream *os)
+{
+    *os << s.width << "x" << s.height;
+}
 
 // A placement read back in twips is a whole number of pixels: within half a pixel of the rule.
 constexpr double Pixel = 8;
@@ -111,7 +114,7 @@ protected:
 
 const Screen Screens[] = {{1024, 768}, {1280, 1024}, {1920, 1080}};
 
-} // namespace
+}   // namespace
 
 TEST_P(LayoutTest, ChartViewFollowsItsPlacementRules)
 {
@@ -177,10 +180,10 @@ TEST_P(LayoutTest, EveryControlOfBothViewsIsInsideTheWindowClearOfTheOthersAndWi
         }
         for (QWidget *c : shownControls()) {
             const QString what = QString::fromLatin1(c->metaObject()->className()) + QStringLiteral(" \"")
-                                 + (qobject_cast<QAbstractButton *>(c)   ? qobject_cast<QAbstractButton *>(c)->text()
-                                    : qobject_cast<QLabel *>(c)          ? qobject_cast<QLabel *>(c)->text()
-                                    : qobject_cast<QGroupBox *>(c)       ? qobject_cast<QGroupBox *>(c)->title()
-                                                                         : QString())
+                                 + (qobject_cast<QAbstractButton *>(c) ? qobject_cast<QAbstractButton *>(c)->text()
+                                    : qobject_cast<QLabel *>(c)        ? qobject_cast<QLabel *>(c)->text()
+                                    : qobject_cast<QGroupBox *>(c)     ? qobject_cast<QGroupBox *>(c)->title()
+                                                                       : QString())
                                  + u'"';
             SCOPED_TRACE(what.toStdString());
             EXPECT_TRUE(client.contains(inClient(c)));
@@ -247,8 +250,8 @@ TEST_P(LayoutTest, ChartViewGivesBackExactlyItsLayoutAfterEveryRoundTrip)
         for (std::size_t i = 0; i < now.size(); ++i) {
             const Placed &was = chartView[i];
             EXPECT_TRUE(now[i] == was) << was.control->metaObject()->className() << " "
-                                       << was.control->objectName().toStdString() << " at " << was.geometry.x()
-                                       << "," << was.geometry.y() << " " << was.geometry.width() << "x"
+                                       << was.control->objectName().toStdString() << " at " << was.geometry.x() << ","
+                                       << was.geometry.y() << " " << was.geometry.width() << "x"
                                        << was.geometry.height() << ", now " << now[i].geometry.x() << ","
                                        << now[i].geometry.y() << " " << now[i].geometry.width() << "x"
                                        << now[i].geometry.height();
@@ -273,8 +276,11 @@ TEST_P(LayoutTest, TheChartNeverShowsPastItsEdge)
                + std::to_string(w.picFrame->width()) + "x" + std::to_string(w.picFrame->height());
     };
     // The chart spans east -9 to 9 and north -7.5 to 7.5.
-    const struct { const char *corner; float east, north; } ships[] = {
-        {"north-east", 8.9f, 7.4f}, {"south-east", 8.9f, -7.4f}, {"south-west", -8.9f, -7.4f},
+    const struct {
+        const char *corner;
+        float east, north;
+    } ships[] = {
+        {"north-east", 8.9f, 7.4f},  {"south-east", 8.9f, -7.4f}, {"south-west", -8.9f, -7.4f},
         {"north-west", -8.9f, 7.4f}, {"middle", 0.0f, 0.0f},
     };
     for (const auto &ship : ships) {
@@ -369,8 +375,8 @@ TEST_P(LayoutTest, ReadoutsLieInsideTheRadarScreenClearOfItsEdges)
         // Whole, clear of the right and bottom edges.
         const QRect screen = s.rect();
         const int margin = static_cast<int>(0.015 * s.width()) - 1;
-        for (const platform::SurfaceLabel *l : {w.lblRadarMode, w.lblRange, w.lblRR, w.lblEBL, w.lblVRM,
-                                                w.lblCourseSpeed, w.lblPlot, w.lblPlotClock}) {
+        for (const platform::SurfaceLabel *l :
+             {w.lblRadarMode, w.lblRange, w.lblRR, w.lblEBL, w.lblVRM, w.lblCourseSpeed, w.lblPlot, w.lblPlotClock}) {
             SCOPED_TRACE(l->text().toStdString());
             EXPECT_TRUE(screen.contains(l->geometry()));
             EXPECT_GE(screen.right() - l->geometry().right(), margin);

@@ -54,7 +54,7 @@ protected:
     void setHoldTicks(int ticks) { radar().HoldTicks = static_cast<std::int16_t>(ticks); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(MainWindowTest, PauseAndResumeCountOnlyThePausedTime)
 {
@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, PauseAndResumeCountOnlyThePausedTime)
 
     clock.advance(5000);   // paused a while
     const double firstResume = platform::now();
-    resumeFor(4000);       // resume, run, pause again
+    resumeFor(4000);   // resume, run, pause again
     const double firstLength = firstResume - firstPause;
     EXPECT_GT(firstLength * MsPerDay, 4999);
     EXPECT_DOUBLE_EQ(PausedTotal, firstLength);
@@ -232,9 +232,13 @@ TEST_F(MainWindowTest, EBLStepsWrapWithoutEverShowing360)
 {
     frmRadarLand &w = radar();
     w.cmdEBL->click();
-    const struct { int from, ticksBefore; bool clockwise; int to; } cases[] = {
-        {355, 5, true, 0}, {358, 5, true, 3}, {3, 5, false, 358}, {359, 0, true, 0}, {0, 0, false, 359},
-        {100, 0, true, 101}, {100, 7, false, 95},
+    const struct {
+        int from, ticksBefore;
+        bool clockwise;
+        int to;
+    } cases[] = {
+        {355, 5, true, 0},  {358, 5, true, 3},   {3, 5, false, 358},  {359, 0, true, 0},
+        {0, 0, false, 359}, {100, 0, true, 101}, {100, 7, false, 95},
     };
     for (const auto &c : cases) {
         EBLAngle = static_cast<std::int16_t>(c.from);
@@ -412,7 +416,7 @@ TEST_F(MainWindowTest, PanningMovesALargeChartByAHundredTwips)
     EXPECT_EQ(w.picChart->y(), -13);
     w.tmrUtility_Timer();
     EXPECT_EQ(w.picChart->y(), -20);   // three ticks are exactly 300 twips
-    w.cmdPan_MouseDown(8);   // right
+    w.cmdPan_MouseDown(8);             // right
     for (int i = 0; i < 3; ++i)
         w.tmrUtility_Timer();
     EXPECT_EQ(w.picChart->x(), -20);
@@ -467,14 +471,21 @@ TEST_F(MainWindowTest, ScreenViewRadarIsASquareOfTheSmallerSide)
 TEST_F(MainWindowTest, EchoWidthFollowsTheViewHoweverItChanges)
 {
     frmRadarLand &w = radar();
-    const struct { const char *how; std::function<void()> change; int view; float scale; } steps[] = {
+    const struct {
+        const char *how;
+        std::function<void()> change;
+        int view;
+        float scale;
+    } steps[] = {
         {"mode button", [&] { w.cmdChangeMode->click(); }, 1, 2.0f},
         {"Chart View item", [&] { w.mnuChartMode->trigger(); }, 0, 1.0f},
         {"Radar View item", [&] { w.mnuScreenMode->trigger(); }, 1, 2.0f},
-        {"Repeat", [&] {
+        {"Repeat",
+         [&] {
              clock.after(10, [&] { w.cmdPause->click(); });
              w.cmdRepeat->click();
-         }, 0, 1.0f},
+         },
+         0, 1.0f},
         {"mode button again", [&] { w.cmdChangeMode->click(); }, 1, 2.0f},
         {"mode button back", [&] { w.cmdChangeMode->click(); }, 0, 1.0f},
     };
@@ -497,9 +508,15 @@ TEST_F(MainWindowTest, AHoldReachedByTabLastsUntilItsRelease)
     w.cmdEBL->click();
     w.cmdVRM->click();
     const float R = CurrentRange->fRange;
-    const struct { QPushButton *button; int direction; bool ebl; } holds[] = {
-        {w.cmdEBLClockwise, +1, true}, {w.cmdEBLCtrClock, -1, true},
-        {w.cmdVRMOut, +1, false}, {w.cmdVRMIn, -1, false},
+    const struct {
+        QPushButton *button;
+        int direction;
+        bool ebl;
+    } holds[] = {
+        {w.cmdEBLClockwise, +1, true},
+        {w.cmdEBLCtrClock, -1, true},
+        {w.cmdVRMOut, +1, false},
+        {w.cmdVRMIn, -1, false},
     };
     for (const auto &h : holds) {
         SCOPED_TRACE(h.button->text().toStdString());
@@ -536,8 +553,7 @@ TEST_F(MainWindowTest, RightClickReadoutsForPreparingScenarios)
     w.picChart_MouseDown(platform::mouse::LeftButton, platform::mouse::ShiftKey, 1, 1);
     w.picScreen_MouseDown(platform::mouse::RightButton, platform::mouse::ShiftKey, -0.5, 2);
     w.picScreen_MouseDown(platform::mouse::RightButton, platform::mouse::CtrlKey, -0.5, 2);
-    EXPECT_EQ(responder.messageTexts(),
-              QStringList({"lon: 1.25 lat: 0.5", "color Hex C0E8F0", "lon: -0.5 lat: 2"}));
+    EXPECT_EQ(responder.messageTexts(), QStringList({"lon: 1.25 lat: 0.5", "color Hex C0E8F0", "lon: -0.5 lat: 2"}));
 }
 
 TEST_F(MainWindowTest, TideMenuSwitchesTheDryingAreaAndItsCheckMarks)
@@ -608,11 +624,14 @@ TEST_F(MainWindowTest, AMessageDuringAHoldEndsTheHold)
     w.cmdEBL->click();
     w.cmdVRM->click();
     w.picFrame->resize(100, 100);   // half the fixture chart: room to pan every way
-    const struct { QPushButton *button; } holds[] = {
+    const struct {
+        QPushButton *button;
+    } holds[] = {
         {w.cmdEBLClockwise}, {w.cmdEBLCtrClock}, {w.cmdVRMOut}, {w.cmdVRMIn}, {w.cmdRight}, {w.cmdDown},
     };
     for (const auto &h : holds) {
-        SCOPED_TRACE(h.button->toolTip().isEmpty() ? h.button->text().toStdString() : h.button->toolTip().toStdString());
+        SCOPED_TRACE(h.button->toolTip().isEmpty() ? h.button->text().toStdString()
+                                                   : h.button->toolTip().toStdString());
         EBLAngle = 100;
         VRM = 0.5f * CurrentRange->fRange;
         w.setChartPlaceTw(-600, -600);
@@ -661,7 +680,8 @@ TEST_F(MainWindowTest, EveryPictureButtonShowsATipOfWhatItDoes)
         for (QPushButton *b : w.centralWidget()->findChildren<QPushButton *>()) {
             if (!b->text().isEmpty() || !b->isVisible())
                 continue;
-            SCOPED_TRACE(b->objectName().toStdString() + " at " + std::to_string(b->x()) + "," + std::to_string(b->y()));
+            SCOPED_TRACE(b->objectName().toStdString() + " at " + std::to_string(b->x()) + ","
+                         + std::to_string(b->y()));
             ++seen;
             // What hovering delivers: the tip event at the pointer.
             const QPoint at = b->rect().center();

@@ -68,7 +68,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ManeuverTest, RefusalsComeInTheirOrderLeaveTheVesselAndKeepTheWindowOpen)
 {

@@ -70,7 +70,7 @@ protected:
     QString m_before;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PlotwakeStartTest, TheMenuStartsThePlottingSimulatorAndASecondStartEndsSilently)
 {

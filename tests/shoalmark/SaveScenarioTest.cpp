@@ -58,7 +58,7 @@ protected:
     bool programFileExists(const QString &name) { return QFile::exists(programFolder() + name); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(SaveScenarioTest, WritesTheScenarioAndItsDiscussionThenMakesItActive)
 {
@@ -71,13 +71,12 @@ TEST_F(SaveScenarioTest, WritesTheScenarioAndItsDiscussionThenMakesItActive)
     d.cmdOK->click();
 
     EXPECT_TRUE(responder.messages().empty()) << responder.lastMessage().text.toStdString();
-    EXPECT_EQ(programFile(QStringLiteral("my harbour.tsd")),
-              QByteArray("DESCRIPTION Harbour, at dusk\r\n"
-                         "CHART SPINE.GIF,0,2,2\r\n"
-                         "VESSEL 1,1,120,0,M\r\n"
-                         "VESSEL 1.2121,1.2121,0,12.5,M\r\n"
-                         "VESSEL 1.3889,1.3889,0,0,M\r\n"
-                         "RANGES 0.25,24,0.75\r\n"));
+    EXPECT_EQ(programFile(QStringLiteral("my harbour.tsd")), QByteArray("DESCRIPTION Harbour, at dusk\r\n"
+                                                                        "CHART SPINE.GIF,0,2,2\r\n"
+                                                                        "VESSEL 1,1,120,0,M\r\n"
+                                                                        "VESSEL 1.2121,1.2121,0,12.5,M\r\n"
+                                                                        "VESSEL 1.3889,1.3889,0,0,M\r\n"
+                                                                        "RANGES 0.25,24,0.75\r\n"));
     EXPECT_EQ(programFile(QStringLiteral("my harbour.dsc")), QByteArray("Watch the ferry.\r\nKeep clear.\r\n"));
     EXPECT_FALSE(frmSaveScenario::isLoaded());
     EXPECT_EQ(ScenarioFile, QStringLiteral("my harbour.tsd"));
@@ -111,8 +110,8 @@ TEST_F(SaveScenarioTest, RefusesBadEntriesWithTheirMessagesAndWritesNothing)
         // The title of the list entry and of the caption: none would save a blank scenario.
         {"x", 1, "10", "5", "Enter a description", ""},
         {"x", 1, "10", "5", "Enter a description", "   "},
-        {"", 1, "10", "5", "Enter a filename", ""},          // the name first
-        {"x", 2, "360", "5", "Enter a description", ""},     // then the description
+        {"", 1, "10", "5", "Enter a filename", ""},        // the name first
+        {"x", 2, "360", "5", "Enter a description", ""},   // then the description
         {"x", 2, "360", "5", "Invalid course for vessel B Medium vessel"},
         {"x", 1, "359.5", "5", "Invalid course for vessel A Medium vessel"},   // rounds to 360
         {"x", 3, "-1", "5", "Invalid course for vessel C Medium vessel"},
@@ -159,9 +158,9 @@ TEST_F(SaveScenarioTest, EdgeValuesPassTheChecks)
     d.txtCourse[1]->setText(QStringLiteral("359.4"));
     d.txtCourse[2]->setText(QStringLiteral("-0.4"));
     d.txtSpeed[1]->setText(QStringLiteral("99"));
-    d.txtSpeed[3]->setText(QStringLiteral("12,5"));   // read as 12 by the check
-    d.txtCourse[3]->setText(QStringLiteral("359,6"));  // 359 by the check, saved as 359.6
-    d.txtSpeed[2]->setText(QStringLiteral("99,9"));    // 99 by the check, saved as 99.9
+    d.txtSpeed[3]->setText(QStringLiteral("12,5"));     // read as 12 by the check
+    d.txtCourse[3]->setText(QStringLiteral("359,6"));   // 359 by the check, saved as 359.6
+    d.txtSpeed[2]->setText(QStringLiteral("99,9"));     // 99 by the check, saved as 99.9
     d.cmdOK->click();
     EXPECT_TRUE(responder.messages().empty()) << responder.lastMessage().text.toStdString();
     EXPECT_TRUE(programFileExists(QStringLiteral("edges.tsd")));
@@ -185,13 +184,15 @@ TEST_F(SaveScenarioTest, ACourseSavedAs359Point6LoadsAsNorth)
 
 TEST_F(SaveScenarioTest, AnExistingFileIsOverwrittenOnlyAfterYes)
 {
-    writeProgramFile(QStringLiteral("old.tsd"), "DESCRIPTION Old\r\nCHART spine.gif,0,2,2\r\nVESSEL 1,1,0,0,M\r\nRANGES 0.25,24,3\r\n");
+    writeProgramFile(QStringLiteral("old.tsd"),
+                     "DESCRIPTION Old\r\nCHART spine.gif,0,2,2\r\nVESSEL 1,1,0,0,M\r\nRANGES 0.25,24,3\r\n");
     frmSaveScenario &d = dialogWithRows();
     d.txtFilename->setText(QStringLiteral("old"));
     responder.answerMessage(MsgResult::No);
     d.cmdOK->click();
     ASSERT_EQ(responder.messages().size(), 1u);
-    EXPECT_EQ(responder.lastMessage().text, QStringLiteral("File name old already exists. Do you want to overwrite it?"));
+    EXPECT_EQ(responder.lastMessage().text,
+              QStringLiteral("File name old already exists. Do you want to overwrite it?"));
     EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Quorvel Tessaran"));
     EXPECT_EQ(responder.lastMessage().buttons, platform::MsgButtons::YesNo);
     EXPECT_EQ(responder.lastMessage().icon, MsgIcon::None);
@@ -207,7 +208,11 @@ TEST_F(SaveScenarioTest, AnExistingFileIsOverwrittenOnlyAfterYes)
 
 TEST_F(SaveScenarioTest, RangesAreTheFirstUnbrokenRunOfOfferedScales)
 {
-    const struct { const char *ranges; const char *choose; const char *written; } cases[] = {
+    const struct {
+        const char *ranges;
+        const char *choose;
+        const char *written;
+    } cases[] = {
         {"3,24,6", nullptr, "RANGES 3,24,6"},
         {"0.25,0.25,0.25", nullptr, "RANGES 0.25,0.25,0.25"},
         {"0.5,1.5,0.75", "1.5", "RANGES 0.5,1.5,1.5"},
@@ -320,8 +325,10 @@ TEST_F(SaveScenarioTest, AFailedDiscussionPutsTheScenarioFileBack)
     const QByteArray old = "DESCRIPTION Old pair\nCHART spine.gif,0,2,2\nVESSEL 1,1,0,0,M\n\xe9";
     // A link stood under the name: the link is put back, pointing where it pointed.
     writeProgramFile(QStringLiteral("pointed-at.tsd"), old);
-    const struct { const char *name; bool existed, link; } cases[] = {
-        {"pair", true, false}, {"fresh", false, false}, {"linked", true, true}};
+    const struct {
+        const char *name;
+        bool existed, link;
+    } cases[] = {{"pair", true, false}, {"fresh", false, false}, {"linked", true, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         responder.clear();
@@ -382,7 +389,12 @@ TEST_F(SaveScenarioTest, ClosingByEscapeOrTheWindowActsAsCancel)
 // What the scenario reader would refuse is refused here, with the dialog's own message.
 TEST_F(SaveScenarioTest, RefusesPositionsTheScenarioReaderWouldRefuse)
 {
-    const struct { int row; const char *east; const char *north; const char *message; } cases[] = {
+    const struct {
+        int row;
+        const char *east;
+        const char *north;
+        const char *message;
+    } cases[] = {
         {2, "1e39", "1", "Invalid east coordinate for vessel B Medium vessel"},
         {1, "1", "-1e39", "Invalid north coordinate for vessel A Medium vessel"},
         {3, "1e400", "1", "Invalid east coordinate for vessel C Medium vessel"},
@@ -450,11 +462,10 @@ TEST_F(SaveScenarioTest, ALinkOfThatNameIsReplacedNotWrittenThrough)
 TEST_F(SaveScenarioTest, CoordinateBoxesShowTheirLongestValuesWhole)
 {
     const QString dp = platform::systemDecimalPoint();
-    const QStringList texts = {QStringLiteral("0") + dp + QStringLiteral("03871087"),
-                               QStringLiteral("-0") + dp + QStringLiteral("1171188"),
-                               QStringLiteral("-1") + dp + QStringLiteral("234568E-05"),
-                               QStringLiteral("-0") + dp + QStringLiteral("0001234567"),
-                               QStringLiteral("-1234") + dp + QStringLiteral("567")};
+    const QStringList texts = {
+        QStringLiteral("0") + dp + QStringLiteral("03871087"), QStringLiteral("-0") + dp + QStringLiteral("1171188"),
+        QStringLiteral("-1") + dp + QStringLiteral("234568E-05"),
+        QStringLiteral("-0") + dp + QStringLiteral("0001234567"), QStringLiteral("-1234") + dp + QStringLiteral("567")};
     frmSaveScenario &d = dialogWithRows();
     d.show();
     for (QLineEdit *box : {d.txtLon[1], d.txtLat[1], d.txtLon[3], d.txtLat[3]}) {
@@ -463,7 +474,8 @@ TEST_F(SaveScenarioTest, CoordinateBoxesShowTheirLongestValuesWhole)
             box->setText(text);   // the caret at the end, as the dialog leaves it
             box->grab();          // lays the text out as it is painted
             const QRect inside = box->contentsRect();
-            EXPECT_EQ(box->cursorPositionAt(QPoint(inside.left() + 1, inside.center().y())), 0) << "the start is hidden";
+            EXPECT_EQ(box->cursorPositionAt(QPoint(inside.left() + 1, inside.center().y())), 0)
+                << "the start is hidden";
             EXPECT_EQ(box->cursorPositionAt(QPoint(inside.right() - 1, inside.center().y())), text.size())
                 << "the end is hidden";
         }

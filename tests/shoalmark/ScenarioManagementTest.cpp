@@ -76,7 +76,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ScenarioManagementTest, LoadRunsTheChosenScenario)
 {
@@ -118,7 +118,8 @@ TEST_F(ScenarioManagementTest, LoadIsRefusedWhileSetVesselsIsOpen)
 TEST_F(ScenarioManagementTest, ADamagedScenarioFromTheListLeavesTheRunningOneAsItWas)
 {
     writeProgramFile(QStringLiteral("broken.tsd"), "DESCRIPTION Broken one\r\nCHART spine.gif,0,2,2\r\nVESSEL 1,1\r\n");
-    writeProgramFile(QStringLiteral("nochart.tsd"), "DESCRIPTION No chart\r\nCHART gone.gif,0,2,2\r\nVESSEL 1,1,0,0,M\r\n");
+    writeProgramFile(QStringLiteral("nochart.tsd"),
+                     "DESCRIPTION No chart\r\nCHART gone.gif,0,2,2\r\nVESSEL 1,1,0,0,M\r\n");
     radar().LoadDemoList();
     std::int16_t course = 300;
     Vessels(2).SetCourse(course, true);
@@ -286,7 +287,8 @@ TEST_F(ScenarioManagementTest, ADiscussionThatAnotherScenarioReadsStays)
 {
     // Both read "night.dsc" (the name up to its first ".").
     writeProgramFile(QStringLiteral("night.tsd"), "DESCRIPTION Night\r\nCHART spine.gif,0,2,2\r\nVESSEL 1,1,0,0,M\r\n");
-    writeProgramFile(QStringLiteral("night.v2.tsd"), "DESCRIPTION Night again\r\nCHART spine.gif,0,2,2\r\nVESSEL 1,1,0,0,M\r\n");
+    writeProgramFile(QStringLiteral("night.v2.tsd"),
+                     "DESCRIPTION Night again\r\nCHART spine.gif,0,2,2\r\nVESSEL 1,1,0,0,M\r\n");
     writeProgramFile(QStringLiteral("night.dsc"), "Lights only.\r\n");
     radar().LoadDemoList();
     responder.answerMessage(MsgResult::Yes);
@@ -347,7 +349,8 @@ TEST_F(ScenarioManagementTest, SaveFromTheMenuFillsOneRowPerVesselAndTheSavedSce
                                  QStringLiteral("1") + dp + QStringLiteral("3889")}));
     EXPECT_EQ(lats, lons);
     EXPECT_EQ(courses, QStringList({QStringLiteral("120"), QStringLiteral("0"), QStringLiteral("0")}));
-    EXPECT_EQ(speeds, QStringList({QStringLiteral("0"), QStringLiteral("7") + dp + QStringLiteral("5"), QStringLiteral("0")}));
+    EXPECT_EQ(speeds,
+              QStringList({QStringLiteral("0"), QStringLiteral("7") + dp + QStringLiteral("5"), QStringLiteral("0")}));
     ASSERT_EQ(tops.size(), 3u);
     EXPECT_NEAR(tops[1] - tops[0], 1.2 * labelHeight, 15);   // within a pixel
     EXPECT_NEAR(tops[2] - tops[1], 1.2 * labelHeight, 15);

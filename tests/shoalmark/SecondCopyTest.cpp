@@ -14,7 +14,7 @@ protected:
     bool lockTaken() const { return ProgramCopies::lockTaken(QStringLiteral("SHOALMARK")); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(SecondCopyTest, SecondCopyEndsAtOnceAndSilentlyWhileTheFirstRunsOn)
 {

@@ -129,10 +129,10 @@ bool nearPoint(const QPointF &a, const QPointF &b, double tolerance = 1e-5)
     return std::fabs(a.x() - b.x()) <= tolerance && std::fabs(a.y() - b.y()) <= tolerance;
 }
 
-#define EXPECT_AT(actual, expected)                                                                   \
+#define EXPECT_AT(actual, expected)                                                                                    \
     EXPECT_PRED2([](const QPointF &a, const QPointF &b) { return nearPoint(a, b); }, actual, expected)
 
-} // namespace
+}   // namespace
 
 TEST_F(SetVesselsTest, OpeningPausesAndShowsThePaletteAtTheRightWithAMarkerOnEveryVessel)
 {
@@ -365,7 +365,8 @@ TEST_F(SetVesselsTest, WithNoVesselsLeftDoneClosingAndSavingAreRefused)
         std::function<void(SetVesselsTest &)> empty;
     } cases[] = {
         {"Remove All", [](SetVesselsTest &) { palette().cmdRemoveAll->click(); }},
-        {"one by one", [](SetVesselsTest &t) {
+        {"one by one",
+         [](SetVesselsTest &t) {
              for (int n = 4; n >= 1; --n) {
                  t.removeVessel(1);
                  ASSERT_EQ(Vessels.Count(), n - 1);
@@ -760,7 +761,8 @@ TEST_F(SetVesselsTest, RealDragsFromThePaletteAndFromAMarkerEndAtTheDropPoint)
     moveMarker(4, 0.9, 0.8);
     const QRect shown(w.picChart->mapFrom(w.picFrame, QPoint(0, 0)), w.picFrame->size());
     for (const QPointF &p : {QPointF(1.1, 1.3), QPointF(0.9, 0.8), QPointF(0.725, 0.475)})
-        ASSERT_TRUE(shown.adjusted(12, 12, -12, -12).contains(w.picChart->pixelAt(p.x(), p.y()))) << p.x() << "," << p.y();
+        ASSERT_TRUE(shown.adjusted(12, 12, -12, -12).contains(w.picChart->pixelAt(p.x(), p.y())))
+            << p.x() << "," << p.y();
 
     // From the medium picture to a chart pixel: a new vessel at the pixel's centre.
     const QPoint pixel(72, 152);
@@ -843,7 +845,7 @@ TEST_F(SetVesselsTest, HelpIsTheSetVesselsTopicOfTheHelpFile)
     openPalette();
     palette().cmdHelp->click();
     ASSERT_EQ(responder.messages().size(), 1u);
-    EXPECT_EQ(responder.lastMessage().text, QStringLiteral("File ") + programFolder()
-                                                + QStringLiteral("Tessaran Docs/shoalmarkhelp.chm not found"));
+    EXPECT_EQ(responder.lastMessage().text,
+              QStringLiteral("File ") + programFolder() + QStringLiteral("Tessaran Docs/shoalmarkhelp.chm not found"));
     EXPECT_EQ(responder.lastMessage().title, QStringLiteral("Can't open help"));
 }

@@ -58,7 +58,7 @@ protected:
     static bool bold(QPushButton *button) { return button->font().bold(); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(VesselButtonsTest, ManeuverButtonFillsTheWindowForTheVessel)
 {
@@ -82,14 +82,10 @@ TEST_F(VesselButtonsTest, ManeuverButtonFillsTheWindowForTheVessel)
         });
         frmManeuver::instance().showCPADataPanel();
         radar().cmdVessel[c.index]->click();
-        const QStringList expected{QStringLiteral("Maneuver"),
-                                   QLatin1Char(' ') + QString::number(c.index),
-                                   QString::fromLatin1(c.vessel),
-                                   QString::fromLatin1(c.course),
-                                   QString::fromLatin1(c.course),
-                                   QString::fromLatin1(c.speed),
-                                   QString::fromLatin1(c.speed),
-                                   QString::fromLatin1(c.type),
+        const QStringList expected{QStringLiteral("Maneuver"),       QLatin1Char(' ') + QString::number(c.index),
+                                   QString::fromLatin1(c.vessel),    QString::fromLatin1(c.course),
+                                   QString::fromLatin1(c.course),    QString::fromLatin1(c.speed),
+                                   QString::fromLatin1(c.speed),     QString::fromLatin1(c.type),
                                    QStringLiteral("manoeuvre panel")};
         EXPECT_EQ(seen, expected) << c.index;
         EXPECT_EQ(radar().focusWidget(), radar().picScreen) << c.index;
@@ -265,7 +261,8 @@ TEST_F(VesselButtonsTest, SteeringButtonsStepFromTheirOwnOrdersWithinTheLimits)
         EXPECT_EQ(v.lblSpeed->text(), QString::fromLatin1(c.speedShown)) << c.name;
         // The own ship is ordered what the window shows (it turns and changes speed step by step).
         EXPECT_EQ(platform::formatNumber(OwnVessel->IntendedCourse(), QStringLiteral("000")) + QLatin1Char(' ')
-                      + platform::formatNumber(OwnVessel->IntendedSpeed(), QStringLiteral("0.0")) + QStringLiteral(" kt"),
+                      + platform::formatNumber(OwnVessel->IntendedSpeed(), QStringLiteral("0.0"))
+                      + QStringLiteral(" kt"),
                   v.lblCourse->text() + QLatin1Char(' ') + v.lblSpeed->text())
             << c.name;
         EXPECT_FLOAT_EQ(OwnVessel->ActualSpeed(), 10.0f) << c.name;

@@ -29,14 +29,12 @@ public:
     SeenPicture(const platform::Canvas &canvas, QImage image)
         : m_image(std::move(image)), m_left(canvas.scaleLeft()), m_top(canvas.scaleTop()),
           m_xPerUnit(m_image.width() / canvas.scaleWidth()), m_yPerUnit(m_image.height() / canvas.scaleHeight())
-    {
-    }
+    {}
     // The canvas of a drawing surface, or what the screen shows of it: the picture with the
     // overlay lines, shapes and labels over it (widgets/ScreenPixels.h brings the surface in).
     template <class Surface, class = decltype(std::declval<const Surface &>().canvas())>
     explicit SeenPicture(const Surface &surface) : SeenPicture(surface.canvas())
-    {
-    }
+    {}
     template <class Surface>
     static SeenPicture shown(Surface &surface)
     {
@@ -140,4 +138,4 @@ private:
     double m_left, m_top, m_xPerUnit, m_yPerUnit;
 };
 
-} // namespace testsupport
+}   // namespace testsupport

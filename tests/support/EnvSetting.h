@@ -35,4 +35,4 @@ private:
     QByteArray m_old;
 };
 
-} // namespace testsupport
+}   // namespace testsupport

@@ -17,4 +17,4 @@ inline int errorOf(const std::function<void()> &f)
     return 0;
 }
 
-} // namespace testsupport
+}   // namespace testsupport

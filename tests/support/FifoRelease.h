@@ -30,8 +30,7 @@ public:
                       ::close(fd);
               }
           })
-    {
-    }
+    {}
     ~FifoRelease()
     {
         m_stop = true;
@@ -44,4 +43,4 @@ private:
     std::thread m_thread;
 };
 
-} // namespace testsupport
+}   // namespace testsupport

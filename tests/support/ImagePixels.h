@@ -19,4 +19,4 @@ inline std::set<std::pair<int, int>> pixelsOf(const QImage &image, platform::Col
     return set;
 }
 
-} // namespace testsupport
+}   // namespace testsupport

@@ -26,4 +26,4 @@ private:
     std::vector<int> m_codes;
 };
 
-} // namespace testsupport
+}   // namespace testsupport

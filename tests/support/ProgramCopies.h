@@ -23,8 +23,7 @@ namespace testsupport {
 // folder (the XDG_RUNTIME_DIR the programs were started with).
 inline bool lockTakenIn(const QString &lockFolder, const QString &shortName)
 {
-    const QByteArray path =
-        QFile::encodeName(lockFolder + QStringLiteral("/helmkit-%1.lock").arg(shortName));
+    const QByteArray path = QFile::encodeName(lockFolder + QStringLiteral("/helmkit-%1.lock").arg(shortName));
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -86,4 +85,4 @@ private:
     QProcessEnvironment m_env;
 };
 
-} // namespace testsupport
+}   // namespace testsupport

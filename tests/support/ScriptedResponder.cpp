@@ -21,7 +21,7 @@ std::optional<QString> takeAnswer(std::deque<ScriptedResponder::TextAnswer> &ans
     answers.pop_front();
     return text;
 }
-} // namespace
+}   // namespace
 
 ScriptedResponder::ScriptedResponder()
 {
@@ -99,4 +99,4 @@ void ScriptedResponder::setWindowShow(WindowShow show)
     windowShow() = show;
 }
 
-} // namespace testsupport
+}   // namespace testsupport

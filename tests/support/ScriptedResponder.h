@@ -66,4 +66,4 @@ private:
     std::deque<std::function<void(QWidget &)>> m_modalActions;
 };
 
-} // namespace testsupport
+}   // namespace testsupport

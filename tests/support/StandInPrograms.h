@@ -54,4 +54,4 @@ private:
     QTemporaryDir m_dir;
 };
 
-} // namespace testsupport
+}   // namespace testsupport

@@ -80,7 +80,7 @@ protected:
     testsupport::ScriptedResponder responder;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ManeuverWindowTest, KeypadWritesOnlyIntoTheBoxItsButtonChose)
 {
@@ -147,9 +147,11 @@ TEST_F(ManeuverWindowTest, TurnBoxesStartFromTheOrderedCourse)
 TEST_F(ManeuverWindowTest, SpeedAbove99Point9Becomes99Point9)
 {
     frmManeuver &w = window();
-    const struct { const char *typed, *shown; } cases[] = {
-        {"120", "99.9"}, {"99.9", "99.9"}, {"99.95", "99.9"}, {"100", "99.9"},
-        {"99.89", "99.89"}, {"12.", "12."}, {"", ""},
+    const struct {
+        const char *typed, *shown;
+    } cases[] = {
+        {"120", "99.9"},    {"99.9", "99.9"}, {"99.95", "99.9"}, {"100", "99.9"},
+        {"99.89", "99.89"}, {"12.", "12."},   {"", ""},
     };
     for (const auto &c : cases) {
         w.txtSpeed->setText(QString());
@@ -193,9 +195,9 @@ TEST_F(ManeuverWindowTest, EntryChecksRunInTheirOrderAndEmptyTheFirstFailingBox)
     struct Case {
         const char *name;
         const char *course, *right, *left, *speed;
-        const char *text;    // nullptr: passes
+        const char *text;   // nullptr: passes
         const char *title;
-        int box;             // the box emptied: 0 course, 1 right, 2 left, 3 speed
+        int box;   // the box emptied: 0 course, 1 right, 2 left, 3 speed
     };
     const Case cases[] = {
         {"empty course", "", "0", "0", "10", "Invalid course!", "Change course", 0},
@@ -306,8 +308,8 @@ TEST_F(ManeuverWindowTest, ProgramHandlersGetTheirButtonsAndTheWindowsShowing)
     w.cmdTurnRight->click();
     w.show();
     w.cmdManeuverClose->click();
-    EXPECT_EQ(program.calls, (std::vector<std::string>{"Execute", "TurnLeft", "TurnRight", "Activate",
-                                                       "ManeuverClose", "Deactivate"}));
+    EXPECT_EQ(program.calls, (std::vector<std::string>{"Execute", "TurnLeft", "TurnRight", "Activate", "ManeuverClose",
+                                                       "Deactivate"}));
     EXPECT_FALSE(w.isVisible());
 
     // Shown again: activated again. Escape and the title bar close with the Close button of the

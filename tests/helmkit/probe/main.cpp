@@ -43,7 +43,9 @@ int record(const QString &file, int argc, char **argv)
     // HELMKIT_PROBE_ENV names a variable whose setting is recorded too, before the directory.
     const QByteArray variable = qgetenv("HELMKIT_PROBE_ENV");
     if (!variable.isEmpty())
-        out.write(variable + "=" + (qEnvironmentVariableIsSet(variable.constData()) ? qgetenv(variable.constData()) : "(unset)") + "\n");
+        out.write(variable + "="
+                  + (qEnvironmentVariableIsSet(variable.constData()) ? qgetenv(variable.constData()) : "(unset)")
+                  + "\n");
     out.write("cwd=" + QFile::encodeName(QDir::currentPath()) + "\n");
     return out.commit() ? 0 : 2;
 }
@@ -96,7 +98,7 @@ int guardedHelp(const char *folder, const char *location)
     return 0;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

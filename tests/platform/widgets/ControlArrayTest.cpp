@@ -26,7 +26,7 @@ struct Window {
         });
     }
 };
-} // namespace
+}   // namespace
 
 TEST(ControlArray, AnElementThatIsNotLoadedIsError340)
 {

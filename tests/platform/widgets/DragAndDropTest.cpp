@@ -32,8 +32,9 @@ protected:
         layout->addWidget(surface);
         layout->addWidget(other);
         target = new SurfaceDropTarget(surface);
-        QObject::connect(target, &SurfaceDropTarget::dropped,
-                         [this](const QString &text, int effect, double x, double y) { seen.emplace_back(text, effect, x, y); });
+        QObject::connect(
+            target, &SurfaceDropTarget::dropped,
+            [this](const QString &text, int effect, double x, double y) { seen.emplace_back(text, effect, x, y); });
         window.show();
     }
 
@@ -46,7 +47,7 @@ protected:
     std::vector<std::tuple<QString, int, double, double>> seen;
 };
 
-} // namespace
+}   // namespace
 
 TEST(DropEffects, CopyIsOneMoveIsTwoAndBothAreSummed)
 {

@@ -24,7 +24,7 @@ using canvascases::seenAt;
 namespace canvascases {
 INSTANTIATE_TYPED_TEST_SUITE_P(DrawingSurface, NorthUp, ::testing::Types<platform::DrawingSurface>);
 INSTANTIATE_TYPED_TEST_SUITE_P(DrawingSurface, Drawing, ::testing::Types<platform::DrawingSurface>);
-} // namespace canvascases
+}   // namespace canvascases
 
 TEST(DrawingSurface, AResizeWhileHiddenIsTakenAtTheNextDrawing)
 {
@@ -72,11 +72,15 @@ TEST(DrawingSurface, MouseSignalsCarryScaleCoordinates)
     surface.resize(200, 100);
     surface.setScale(-10.0, 5.0, 20.0, -10.0);   // 10 px to a unit
     std::vector<std::tuple<char, int, int, double, double>> seen;
-    QObject::connect(&surface, &DrawingSurface::mousePressed, [&](int b, int s, double x, double y) { seen.emplace_back('d', b, s, x, y); });
-    QObject::connect(&surface, &DrawingSurface::mouseMoved, [&](int b, int s, double x, double y) { seen.emplace_back('m', b, s, x, y); });
-    QObject::connect(&surface, &DrawingSurface::mouseReleased, [&](int b, int s, double x, double y) { seen.emplace_back('u', b, s, x, y); });
+    QObject::connect(&surface, &DrawingSurface::mousePressed,
+                     [&](int b, int s, double x, double y) { seen.emplace_back('d', b, s, x, y); });
+    QObject::connect(&surface, &DrawingSurface::mouseMoved,
+                     [&](int b, int s, double x, double y) { seen.emplace_back('m', b, s, x, y); });
+    QObject::connect(&surface, &DrawingSurface::mouseReleased,
+                     [&](int b, int s, double x, double y) { seen.emplace_back('u', b, s, x, y); });
 
-    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons,
+                    Qt::KeyboardModifiers mods) {
         QMouseEvent event(type, at, surface.mapToGlobal(at), button, buttons, mods);
         QApplication::sendEvent(&surface, &event);
     };
@@ -141,7 +145,7 @@ void processEventsFor(int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-} // namespace
+}   // namespace
 
 TEST(DrawingSurface, ManyDrawingsBecomeOneSmallRepaint)
 {
@@ -211,7 +215,7 @@ QImage fourColours(int width, int height)
     return picture;
 }
 
-} // namespace
+}   // namespace
 
 TEST(DrawingSurface, TheScreenShowsTheCanvasAndItsOverlaysAtEitherDepth)
 {
@@ -235,8 +239,8 @@ TEST(DrawingSurface, TheScreenShowsTheCanvasAndItsOverlaysAtEitherDepth)
         line->setEnds(20.5, 30.5, 300.5, 190.5);
 
         QImage expected = surface->seenImage();
-        raster::drawLine({reinterpret_cast<std::uint32_t *>(expected.bits()), static_cast<int>(expected.bytesPerLine() / 4),
-                          expected.rect()},
+        raster::drawLine({reinterpret_cast<std::uint32_t *>(expected.bits()),
+                          static_cast<int>(expected.bytesPerLine() / 4), expected.rect()},
                          20, 30, 300, 190, 2, false, toQRgb(Green), raster::RasterOp::Copy);
         EXPECT_EQ(surface->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
     }
@@ -265,21 +269,11 @@ TEST(DrawingSurface, EveryChangedPixelIsRepainted)
             surface.setDrawMode(static_cast<DrawMode>(next(3)));
             surface.setDrawWidth(1 + next(4));
             switch (next(5)) {
-            case 0:
-                surface.drawLine(next(300), next(200), next(300), next(200), Green);
-                break;
-            case 1:
-                surface.drawCircle(next(300), next(200), next(60), 0xFF0000);
-                break;
-            case 2:
-                surface.drawPoint(next(300), next(200), Red);
-                break;
-            case 3:
-                surface.refresh();
-                break;
-            default:
-                surface.clear();
-                break;
+            case 0: surface.drawLine(next(300), next(200), next(300), next(200), Green); break;
+            case 1: surface.drawCircle(next(300), next(200), next(60), 0xFF0000); break;
+            case 2: surface.drawPoint(next(300), next(200), Red); break;
+            case 3: surface.refresh(); break;
+            default: surface.clear(); break;
             }
         }
         recorder.painted.clear();

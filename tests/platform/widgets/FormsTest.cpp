@@ -13,7 +13,11 @@ int unloads = 0;
 
 class frmFirst : public QWidget, public platform::Form<frmFirst> {
 public:
-    void Form_Load() { ++loads; loadedWhileVisible = isVisible(); }
+    void Form_Load()
+    {
+        ++loads;
+        loadedWhileVisible = isVisible();
+    }
     void Form_Unload() { ++unloads; }
     bool loadedWhileVisible = true;
 };
@@ -33,7 +37,7 @@ void drainDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-} // namespace
+}   // namespace
 
 TEST(Forms, LoadedOnFirstUseOnceWithLoadHandlerBeforeShowing)
 {

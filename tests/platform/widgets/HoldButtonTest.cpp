@@ -24,7 +24,8 @@ protected:
     {
         button = new QPushButton(QStringLiteral(">"), &window);
         button->setGeometry(10, 10, 40, 30);
-        connectHold(button, [this] { ++presses; }, [this] { ++releases; });
+        connectHold(
+            button, [this] { ++presses; }, [this] { ++releases; });
     }
 
     // The left mouse button, as the desktop delivers it, at a point of the button.
@@ -43,7 +44,7 @@ protected:
     int presses = 0, releases = 0;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(HoldButtonTest, EveryPressGetsOneReleaseHoweverTheHoldEnds)
 {

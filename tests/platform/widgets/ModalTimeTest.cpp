@@ -68,7 +68,7 @@ protected:
     QWidget window;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ModalTimeTest, EachKindOfModalWindowAddsTheTimeItWasOpenAndNothingElse)
 {

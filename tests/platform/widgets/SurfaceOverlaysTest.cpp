@@ -44,7 +44,7 @@ struct Scope : ::testing::Test {
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Scope, LineControlLiesAboveThePicture)
 {
@@ -233,8 +233,8 @@ TEST_F(Scope, LabelReportsMousePressesInTheSurfaceScale)
         y = py;
     });
     const QPointF local(2, 3);   // surface pixel (227, 78)
-    QMouseEvent press(QEvent::MouseButtonPress, local, marker->mapToGlobal(local), Qt::RightButton,
-                      Qt::RightButton, Qt::ControlModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, local, marker->mapToGlobal(local), Qt::RightButton, Qt::RightButton,
+                      Qt::ControlModifier);
     QApplication::sendEvent(marker, &press);
     EXPECT_EQ(button, 2);
     EXPECT_EQ(shift, 2);

@@ -39,7 +39,7 @@ double apart(double a, double b)
     return d > 180.0 ? 360.0 - d : d;
 }
 
-} // namespace
+}   // namespace
 
 // Each problem as it was plotted: the own ship's and the target's true motion, the two
 // sightings six minutes apart that follow from them, and what the plot gives.
@@ -55,16 +55,16 @@ TEST(CPAComputerTest, PlottingProblemsGiveTheTargetsTrueCourseAndSpeed)
     } problems[] = {
         // Own 000 at 10 kn; target 6 nm on the starboard beam steering 270 at 10 kn. It closes
         // along 225 at 14.14 kn and passes 4.24 nm off on 135, 18 minutes after noon.
-        {"crossing from starboard", 0, 10, at(90, 6, clock(12, 0)), at(101.3099f, 5.0990f, clock(12, 6)),
-         225, 14.142f, 4.2426f, 135, 12.0, 270, 10},
+        {"crossing from starboard", 0, 10, at(90, 6, clock(12, 0)), at(101.3099f, 5.0990f, clock(12, 6)), 225, 14.142f,
+         4.2426f, 135, 12.0, 270, 10},
         // Own 090 at 12 kn; target 4 nm dead north steering 045 at 20 kn. Its relative motion
         // (008.6 at 14.3 kn) leads away: the CPA of 0.60 nm on 278.6 was 22.6 minutes ago.
-        {"fast target drawing ahead", 90, 12, at(0, 4, clock(12, 0)), at(2.2657f, 5.4184f, clock(12, 6)),
-         8.613f, 14.303f, 0.5991f, 278.613f, -22.590, 45, 20},
+        {"fast target drawing ahead", 90, 12, at(0, 4, clock(12, 0)), at(2.2657f, 5.4184f, clock(12, 6)), 8.613f,
+         14.303f, 0.5991f, 278.613f, -22.590, 45, 20},
         // Own 090 at 10 kn; target on 045 at 7.07 nm steering 180 at 10 kn: a steady true bearing
         // of 045 (315 relative) closing at 14.14 kn, collision 24 minutes after the second sighting.
-        {"steady bearing, own course 090", 90, 10, at(45, 7.0711f, clock(12, 0)), at(45, 5.6569f, clock(12, 6)),
-         225, 14.142f, 0.0f, -1, 24.0, 180, 10},
+        {"steady bearing, own course 090", 90, 10, at(45, 7.0711f, clock(12, 0)), at(45, 5.6569f, clock(12, 6)), 225,
+         14.142f, 0.0f, -1, 24.0, 180, 10},
         // Own 000 at 10 kn; a target dead ahead at 6 nm steering 180 at 10 kn, head on: the two
         // courses are exactly opposite.
         {"head on", 0, 10, at(0, 6, clock(12, 0)), at(0, 4, clock(12, 6)), 180, 20, 0.0f, -1, 12.0, 180, 10},
@@ -150,15 +150,15 @@ TEST(CPAComputerTest, OwnCourse090TurnsTrueBearing045Into315RelativeAndGivesTrue
     // A target that lies still on 045 true: relative to a ship steering 090 it is on 315 and
     // moves straight astern (270 true, 180 relative), at the own speed.
     const double h = 6.0 / 60.0;
-    const double n0 = 5, e0 = 5;                     // 7.07 nm on 045
-    const double n1 = n0, e1 = e0 - 12 * h;          // own ship made 1.2 nm east
+    const double n0 = 5, e0 = 5;              // 7.07 nm on 045
+    const double n1 = n0, e1 = e0 - 12 * h;   // own ship made 1.2 nm east
     const auto r1 = static_cast<float>(std::hypot(n1, e1));
     const auto b1 = static_cast<float>(std::atan2(e1, n1) * 180.0 / M_PI);
     const CPAResult r = SolveTwoSightings(at(45, 7.0711f, clock(12, 0)), at(b1, r1, clock(12, 6)), 90, 12);
-    EXPECT_NEAR(apart(r.DRM, 270), 0.0, 0.05);        // true, not relative (180)
+    EXPECT_NEAR(apart(r.DRM, 270), 0.0, 0.05);   // true, not relative (180)
     EXPECT_NEAR(r.SRM, 12.0f, 0.01);
-    EXPECT_NEAR(r.CPA, 5.0f, 0.001);                  // passes 5 nm north of it
-    EXPECT_NEAR(apart(r.BCPA, 0), 0.0, 0.05);         // the CPA is due north (270 relative)
+    EXPECT_NEAR(r.CPA, 5.0f, 0.001);            // passes 5 nm north of it
+    EXPECT_NEAR(apart(r.BCPA, 0), 0.0, 0.05);   // the CPA is due north (270 relative)
     EXPECT_NEAR(r.TargetSpeed, 0.0f, 0.05);
 }
 

@@ -15,7 +15,10 @@ using namespace modRadar;
 
 // Readable failure messages for Qt texts.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -33,7 +36,7 @@ protected:
     QTemporaryDir dir;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DemoFolder, ReadsTitleVesselsAndDescription)
 {
@@ -82,7 +85,7 @@ TEST(SizeWordTest, SizeWordsInAnyCaseWithBlanksAndTheirLetters)
         const char *word;
         double factor;
     } cases[] = {
-        {"SMALL", 0.05}, {"small", 0.05}, {" Small ", 0.05}, {"s", 0.05}, {"S", 0.05},
+        {"SMALL", 0.05}, {"small", 0.05}, {" Small ", 0.05}, {"s", 0.05},     {"S", 0.05},
         {"MEDIUM", 0.1}, {"mEdIuM", 0.1}, {"m", 0.1},        {"LARGE", 0.15}, {" l", 0.15},
         {"huge", 0.0},   {"", 0.0},       {"sm", 0.0},       {"0.1", 0.0},
     };
@@ -108,9 +111,12 @@ TEST(ReflowTest, JoinsAParagraphsLinesAndEndsItAtAnEndMarkOrAnEmptyLine)
         const char *line;
         const char *appended;
     } cases[] = {
-        {"  blanks around  ", "blanks around "}, {"A question?", "A question?\r\n"},
-        {"Look here:", "Look here:\r\n"},        {"He said \"stop\"", "He said \"stop\"\r\n"},
-        {"   ", "\r\n"},                         {"a comma,", "a comma, "},
+        {"  blanks around  ", "blanks around "},
+        {"A question?", "A question?\r\n"},
+        {"Look here:", "Look here:\r\n"},
+        {"He said \"stop\"", "He said \"stop\"\r\n"},
+        {"   ", "\r\n"},
+        {"a comma,", "a comma, "},
         {"a tab\t", "a tab\t "},
     };
     for (const auto &c : cases) {
@@ -126,7 +132,10 @@ struct DamagedDemo {
     int error;
     const char *says;
 };
-void PrintTo(const DamagedDemo &d, std::ostream *os) { *os << d.name; }
+void PrintTo(const DamagedDemo &d, std::ostream *os)
+{
+    *os << d.name;
+}
 
 class DamagedDemoTest : public DemoFolder, public ::testing::WithParamInterface<DamagedDemo> {};
 
@@ -147,11 +156,11 @@ TEST_P(DamagedDemoTest, IsRefusedWithAnErrorThatNamesTheFaultAndTheFile)
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedDemoTest,
     ::testing::Values(
-        DamagedDemo{"Empty", "", 62, "the title line"},
-        DamagedDemo{"NoCount", "Title\r\n", 62, "the vessel count"},
+        DamagedDemo{"Empty", "", 62, "the title line"}, DamagedDemo{"NoCount", "Title\r\n", 62, "the vessel count"},
         DamagedDemo{"CountNotANumber", "Title\r\nthree\r\nMEDIUM, 0, 12\r\n", 13, "the vessel count"},
         DamagedDemo{"CountZero", "Title\r\n0\r\nMEDIUM, 0, 12\r\n", 9, "not between 1 and 6"},
-        DamagedDemo{"CountSeven", "Title\r\n7\r\nMEDIUM, 0, 12\r\n", 9, "count 7 on line 2 of \"bad.dem\" is not between 1 and 6"},
+        DamagedDemo{"CountSeven", "Title\r\n7\r\nMEDIUM, 0, 12\r\n", 9,
+                    "count 7 on line 2 of \"bad.dem\" is not between 1 and 6"},
         DamagedDemo{"CountNegative", "Title\r\n-1\r\n", 9, "not between 1 and 6"},
         DamagedDemo{"CountHuge", "Title\r\n99999\r\n", 6, "the vessel count"},
         DamagedDemo{"TooFewTargets", "Title\r\n3\r\nMEDIUM, 0, 12\r\nSMALL, 90, 10, 45, 2\r\n", 62, "target 2"},
@@ -172,9 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedDemo{"CourseRoundedTo361", "Title\r\n2\r\nMEDIUM, 0, 12\r\nSMALL, 360.6, 10, 45, 2\r\n", 380,
                     "the course of target 1, 361, on line 4"},
         DamagedDemo{"CourseNegative", "Title\r\n1\r\nMEDIUM, -1, 12\r\n", 380, "the course of the own ship, -1,"},
-        DamagedDemo{"SpeedFloatMax", "Title\r\n1\r\nMEDIUM, 0, 3.4e38\r\n", 380,
-                    "the speed of the own ship, 3.4E+38, on line 3 of \"bad.dem\", is out of range; it must be at least 0 "
-                    "and below 100 knots"},
+        DamagedDemo{
+            "SpeedFloatMax", "Title\r\n1\r\nMEDIUM, 0, 3.4e38\r\n", 380,
+            "the speed of the own ship, 3.4E+38, on line 3 of \"bad.dem\", is out of range; it must be at least 0 "
+            "and below 100 knots"},
         DamagedDemo{"Speed100", "Title\r\n2\r\nMEDIUM, 0, 12\r\nSMALL, 90, 100, 45, 2\r\n", 380,
                     "the speed of target 1, 100, on line 4"},
         DamagedDemo{"SpeedNegative", "Title\r\n1\r\nMEDIUM, 0, -0.5\r\n", 380, "the speed of the own ship, -0.5,"},
@@ -185,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedDemo{"Range1E300", "Title\r\n2\r\nMEDIUM, 0, 1\r\nSMALL, 0, 1, 0, 1e300\r\n", 380,
                     "the range of target 1, 1E+300, on line 4 of \"bad.dem\", is out of range; it must be above 0 and "
                     "at most 250 nm"},
-        DamagedDemo{"RangeZero", "Title\r\n2\r\nMEDIUM, 0, 1\r\nSMALL, 0, 1, 0, 0\r\n", 380, "the range of target 1, 0,"},
+        DamagedDemo{"RangeZero", "Title\r\n2\r\nMEDIUM, 0, 1\r\nSMALL, 0, 1, 0, 0\r\n", 380,
+                    "the range of target 1, 0,"},
         DamagedDemo{"RangeAbove250", "Title\r\n3\r\nMEDIUM, 0, 1\r\nSMALL, 0, 1, 0, 2\r\nLARGE, 0, 1, 0, 250.1\r\n",
                     380, "the range of target 2, 250.1, on line 5"}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -269,8 +280,8 @@ TEST(DemoFileLinesTest, TitleCountInTheSignPositionSizeWordsBoxTextsAndDescripti
                                   QStringLiteral("Watch B.")}));
 
     // No description, no lines for it; line breaks inside a title or box would split a line.
-    const QStringList bare = DemoFileLines(QStringLiteral("Two\r\nlines"), {{0.05, QStringLiteral("1\n0"), QStringLiteral("5"), {}, {}}},
-                                           QString());
+    const QStringList bare = DemoFileLines(QStringLiteral("Two\r\nlines"),
+                                           {{0.05, QStringLiteral("1\n0"), QStringLiteral("5"), {}, {}}}, QString());
     EXPECT_EQ(bare, (QStringList{QStringLiteral("Two lines"), QStringLiteral(" 1"), QStringLiteral("SMALL, 1 0, 5")}));
 }
 

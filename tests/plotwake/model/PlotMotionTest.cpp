@@ -14,8 +14,8 @@ TEST(PlotMotionTest, ShortestTurnDirection)
     const struct {
         std::int16_t from, to, direction;
     } cases[] = {
-        {90, 270, 1}, {270, 90, -1}, {10, 10, 0}, {350, 10, 1}, {10, 350, -1},
-        {0, 180, 1},  {180, 0, -1},  {0, 181, -1}, {181, 0, 1}, {356, 358, 1},
+        {90, 270, 1}, {270, 90, -1}, {10, 10, 0},  {350, 10, 1}, {10, 350, -1},
+        {0, 180, 1},  {180, 0, -1},  {0, 181, -1}, {181, 0, 1},  {356, 358, 1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ShortestTurnDirection(c.from, c.to), c.direction) << c.from << " to " << c.to;

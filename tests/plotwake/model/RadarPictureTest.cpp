@@ -41,7 +41,8 @@ protected:
         resetGlobals();
         modShoalmarkCommon::resetGlobals();
         modShoalmarkCommon::BearingMode = QStringLiteral("RELATIVE");
-        DemoStart start = DemoStartOf(ReadDemo(QStringLiteral(TEST_FIXTURES_DIR "/plot/"), QStringLiteral("Default.dem")));
+        DemoStart start =
+            DemoStartOf(ReadDemo(QStringLiteral(TEST_FIXTURES_DIR "/plot/"), QStringLiteral("Default.dem")));
         VesselCount = static_cast<std::int16_t>(start.motions.size());
         DimensionVesselTables(VesselCount);
         std::copy(start.motions.begin(), start.motions.end(), VesselMotions.begin());
@@ -116,7 +117,7 @@ protected:
     bool collisionMessageOpen = false;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(RadarPictureTest, TheScopeIsABlackDiscWithGreenRingsAtTheirSpacingAndARim)
 {

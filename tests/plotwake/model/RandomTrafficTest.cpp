@@ -21,7 +21,10 @@ using namespace modRadar;
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-double rad(double degrees) { return degrees * Pi / 180.0; }
+double rad(double degrees)
+{
+    return degrees * Pi / 180.0;
+}
 
 // The motion of a target seen from the own ship (000 at 5 kt): the distance of the own ship from
 // the line of relative motion, the closest approach from now on, and when it falls (hours).
@@ -90,7 +93,7 @@ protected:
     void TearDown() override { platform::resetRandom(); }
 };
 
-} // namespace
+}   // namespace
 
 TEST(ThreatTargets, ByTheThreatDraw)
 {
@@ -99,10 +102,9 @@ TEST(ThreatTargets, ByTheThreatDraw)
         std::vector<int> threats;
     };
     const Case cases[] = {
-        {0, {}},         {1, {1}},        {16, {1}},       {17, {2}},       {32, {2}},    {33, {4}},
-        {34, {3}},       {47, {4}},       {48, {3}},       {49, {2, 4}},    {50, {1, 4}}, {56, {1, 4}},
-        {57, {2, 3}},    {64, {2, 3}},    {65, {1, 3}},    {72, {1, 3}},    {73, {1, 2, 3}},
-        {86, {1, 2, 3}}, {87, {}},        {100, {}},
+        {0, {}},      {1, {1}},     {16, {1}},       {17, {2}},       {32, {2}},    {33, {4}},    {34, {3}},
+        {47, {4}},    {48, {3}},    {49, {2, 4}},    {50, {1, 4}},    {56, {1, 4}}, {57, {2, 3}}, {64, {2, 3}},
+        {65, {1, 3}}, {72, {1, 3}}, {73, {1, 2, 3}}, {86, {1, 2, 3}}, {87, {}},     {100, {}},
     };
     for (const Case &c : cases) {
         std::array<bool, 4> expected{};
@@ -137,9 +139,9 @@ TEST_F(RandomTrafficTest, TheThreatDrawChoosesTheTargetsOnACollisionCourse)
         std::array<bool, 4> threats;
     };
     const Case cases[] = {
-        {0.0f, {false, false, false, false}},  {0.16f, {true, false, false, false}},
-        {0.17f, {false, true, false, false}},  {0.33f, {false, false, false, true}},
-        {0.34f, {false, false, true, false}},  {0.87f, {false, false, false, false}},
+        {0.0f, {false, false, false, false}},   {0.16f, {true, false, false, false}},
+        {0.17f, {false, true, false, false}},   {0.33f, {false, false, false, true}},
+        {0.34f, {false, false, true, false}},   {0.87f, {false, false, false, false}},
         {0.999f, {false, false, false, false}},
     };
     for (const Case &c : cases) {

@@ -12,7 +12,7 @@ using namespace modRadar;
 namespace {
 const QString Relative = QStringLiteral("RELATIVE");
 const QString Course = QStringLiteral("COURSE");
-} // namespace
+}   // namespace
 
 TEST(ScopeMathTest, RingCountsPerRangeSumTheSpacingInSinglePrecision)
 {
@@ -51,8 +51,8 @@ TEST(ScopeMathTest, BearingScaleMarks)
         int degree;
         bool ticks, line;
         double inner;
-    } cases[] = {{45, true, true, 0.92}, {360, true, true, 0.92}, {90, true, true, 0.92}, {5, true, true, 0.95},
-                 {355, true, true, 0.95}, {7, true, false, 0.98}, {45, false, false, 0.98}, {5, false, false, 0.98}};
+    } cases[] = {{45, true, true, 0.92},  {360, true, true, 0.92}, {90, true, true, 0.92},   {5, true, true, 0.95},
+                 {355, true, true, 0.95}, {7, true, false, 0.98},  {45, false, false, 0.98}, {5, false, false, 0.98}};
     for (const auto &c : cases) {
         const BearingMark m = BearingMarkOf(c.degree, c.ticks);
         EXPECT_EQ(m.line, c.line) << c.degree << (c.ticks ? " ticks" : " dots");

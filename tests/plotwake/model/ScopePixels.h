@@ -32,4 +32,4 @@ inline QPointF fromOwn(double bearing, double distance)
     return testsupport::polar(own.Lon, own.Lat, bearing, distance);
 }
 
-} // namespace plottest
+}   // namespace plottest

@@ -82,7 +82,8 @@ public:
     QSizeF labelSize(modRadar::ScopeLabel l) const override
     {
         const QString &text = label(l).text;
-        return {7.0 * text.size() * std::fabs(m_picture.unitsPerPixelX()), 13.0 * std::fabs(m_picture.unitsPerPixelY())};
+        return {7.0 * text.size() * std::fabs(m_picture.unitsPerPixelX()),
+                13.0 * std::fabs(m_picture.unitsPerPixelY())};
     }
     void setLabelText(modRadar::ScopeLabel l, const QString &text) override { labelOf(l).text = text; }
     void placeLabel(modRadar::ScopeLabel l, double left, double top) override
@@ -135,4 +136,4 @@ private:
     int m_paintings = 0;
 };
 
-} // namespace plottest
+}   // namespace plottest

@@ -15,7 +15,10 @@ using namespace modRadar;
 
 // Readable failure messages for Qt texts.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -30,7 +33,7 @@ std::vector<TypedTargetRow> validRows()
     };
 }
 
-} // namespace
+}   // namespace
 
 TEST(TargetCount, MessagesAndCounts)
 {

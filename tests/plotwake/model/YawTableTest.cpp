@@ -32,7 +32,7 @@ protected:
     QTemporaryDir dir;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(YawFolder, ReadsThePeriodAndFourColumnsOfValuesByCommasOrLineEnds)
 {
@@ -57,9 +57,12 @@ struct DamagedYaw {
     const char *name;
     const char *content;   // nullptr: no file
     int error;
-    const char *says;      // a part of the description
+    const char *says;   // a part of the description
 };
-void PrintTo(const DamagedYaw &d, std::ostream *os) { *os << d.name; }
+void PrintTo(const DamagedYaw &d, std::ostream *os)
+{
+    *os << d.name;
+}
 
 class DamagedYawTest : public YawFolder, public ::testing::WithParamInterface<DamagedYaw> {};
 
@@ -80,15 +83,17 @@ TEST_P(DamagedYawTest, IsRefusedWithAnErrorThatSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedYawTest,
-    ::testing::Values(DamagedYaw{"Missing", nullptr, 53, "File not found"},
-                      DamagedYaw{"Empty", "", 62, "the period"},
+    ::testing::Values(DamagedYaw{"Missing", nullptr, 53, "File not found"}, DamagedYaw{"Empty", "", 62, "the period"},
                       DamagedYaw{"PeriodNotANumber", "four\r\n1,2,3,4\r\n", 13, "the period"},
                       DamagedYaw{"PeriodZero", "0\r\n", 9, "below 1"},
                       DamagedYaw{"PeriodNegative", "-2\r\n1,2\r\n", 9, "below 1"},
                       DamagedYaw{"PeriodTooLarge", "40000\r\n", 6, "whole number"},
-                      DamagedYaw{"TooFewValues", "2\r\n1,2\r\n3,4\r\n5,6\r\n7\r\n", 62, "value 2 of 2 (medium vessel, heavy sea)"},
-                      DamagedYaw{"ValueNotANumber", "1\r\n1\r\nx\r\n3\r\n4\r\n", 13, "value 1 of 1 (small vessel, heavy sea) on line 3"},
-                      DamagedYaw{"FullTurn", "1\r\n1\r\n2\r\n360\r\n4\r\n", 6, "(medium vessel, moderate sea) on line 4 of \"Yaw.txt\" is 360, a full turn"},
+                      DamagedYaw{"TooFewValues", "2\r\n1,2\r\n3,4\r\n5,6\r\n7\r\n", 62,
+                                 "value 2 of 2 (medium vessel, heavy sea)"},
+                      DamagedYaw{"ValueNotANumber", "1\r\n1\r\nx\r\n3\r\n4\r\n", 13,
+                                 "value 1 of 1 (small vessel, heavy sea) on line 3"},
+                      DamagedYaw{"FullTurn", "1\r\n1\r\n2\r\n360\r\n4\r\n", 6,
+                                 "(medium vessel, moderate sea) on line 4 of \"Yaw.txt\" is 360, a full turn"},
                       DamagedYaw{"FullTurnBack", "1\r\n1\r\n2\r\n3\r\n-400\r\n", 6, "full turn"}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -101,9 +106,16 @@ struct ColumnCase {
 TEST(YawColumnTest, ChoosesTheColumnBySeaAndSizeAndNoneForCalmOrLarge)
 {
     const ColumnCase cases[] = {
-        {0, 0.05, std::nullopt}, {0, 0.1, std::nullopt}, {1, 0.15, std::nullopt}, {2, 0.15, std::nullopt},
-        {1, 0.05, 0},            {2, 0.05, 1},           {1, 0.1, 2},            {2, 0.1, 3},
-        {1, 0.0, 2},             {2, 0.07, 3},
+        {0, 0.05, std::nullopt},
+        {0, 0.1, std::nullopt},
+        {1, 0.15, std::nullopt},
+        {2, 0.15, std::nullopt},
+        {1, 0.05, 0},
+        {2, 0.05, 1},
+        {1, 0.1, 2},
+        {2, 0.1, 3},
+        {1, 0.0, 2},
+        {2, 0.07, 3},
     };
     for (const ColumnCase &c : cases)
         EXPECT_EQ(YawColumn(c.seaState, c.vesselType), c.column) << "sea " << c.seaState << " size " << c.vesselType;
@@ -206,9 +218,11 @@ TEST(SeaYawTest, GivesBackWhatItTookWhenTheSeaOrTheOwnShipChanges)
         const char *name;
         std::vector<Tick> ticks;
     } cases[] = {
-        {"a calm after two rows", {{0, 0, 94, 50}, {0, 0, 90, 50}, {0, std::nullopt, 96, 50}, {0, std::nullopt, 96, 50}}},
+        {"a calm after two rows",
+         {{0, 0, 94, 50}, {0, 0, 90, 50}, {0, std::nullopt, 96, 50}, {0, std::nullopt, 96, 50}}},
         {"another column after two rows", {{0, 0, 94, 50}, {0, 0, 90, 50}, {0, 1, 86, 50}}},
-        {"another own ship after two rows", {{0, 0, 94, 50}, {0, 0, 90, 50}, {1, 0, 96, 49}, {1, std::nullopt, 96, 50}}},
+        {"another own ship after two rows",
+         {{0, 0, 94, 50}, {0, 0, 90, 50}, {1, 0, 96, 49}, {1, std::nullopt, 96, 50}}},
         {"a whole period, then calm", {{0, 0, 94, 50}, {0, 0, 90, 50}, {0, 0, 89, 50}, {0, std::nullopt, 96, 50}}},
     };
     for (const auto &c : cases) {

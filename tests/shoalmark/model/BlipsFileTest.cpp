@@ -33,7 +33,7 @@ protected:
     QTemporaryDir dir;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(BlipsFile, ThreeValuesHoweverSeparated)
 {
@@ -47,10 +47,10 @@ TEST_F(BlipsFile, ThreeValuesHoweverSeparated)
         {"5\r\n4\r\n0.06\r\n", 5, 4, 0.06f},
         {"  5   4\t0.06", 5, 4, 0.06f},
         {"5,\r\n4 ,\r\n  0.06", 5, 4, 0.06f},
-        {"2.5,3.5,1.25", 2, 4, 1.25f},                 // ties to even
-        {"5,4,0.06,99\r\nmore text\r\n", 5, 4, 0.06f},  // anything after the third ignored
+        {"2.5,3.5,1.25", 2, 4, 1.25f},                   // ties to even
+        {"5,4,0.06,99\r\nmore text\r\n", 5, 4, 0.06f},   // anything after the third ignored
         {"5,4,0.06 and a comment", 5, 4, 0.06f},
-        {",4,1", 0, 4, 1.0f},                          // an empty field reads as 0
+        {",4,1", 0, 4, 1.0f},   // an empty field reads as 0
         // The edges of the ranges the radar can draw with, after rounding.
         {"-0.5,1.4,0.001", 0, 1, 0.001f},
         {"100.5,10.5,2", 100, 10, 2.0f},
@@ -82,24 +82,33 @@ TEST_F(BlipsFile, UnreadableFilesAreRefusedClearly)
         {"5,4,1E39", 6, "Overflow: the third value (chart scale) of \"blips.txt\" is too large"},
         {"5,4,1E999", 6, "Overflow: the third value (chart scale) of \"blips.txt\""},
         // Values the radar cannot draw with: each named with its line and the range it needs.
-        {"-1,4,0.06", 380, "Invalid property value: the first value (echo extent) of \"blips.txt\" is -1 on line 1; "
-                           "it must be from 0 to 100"},
-        {"101,4,0.06", 380, "Invalid property value: the first value (echo extent) of \"blips.txt\" is 101 on line 1; "
-                            "it must be from 0 to 100"},
-        {"-32768.5,4,0.06", 380, "Invalid property value: the first value (echo extent) of \"blips.txt\" is -32768 on "
-                                 "line 1; it must be from 0 to 100"},
-        {"5\r\n0.5\r\n0.06", 380, "Invalid property value: the second value (echo width) of \"blips.txt\" is 0 on "
-                                  "line 2; it must be from 1 to 10"},
-        {"5,\r\n\r\n  32767.4 ,0.06", 380, "Invalid property value: the second value (echo width) of \"blips.txt\" is "
-                                         "32767 on line 3; it must be from 1 to 10"},
-        {"5,-4,0.06", 380, "Invalid property value: the second value (echo width) of \"blips.txt\" is -4 on line 1; "
-                           "it must be from 1 to 10"},
-        {"5,4,0", 380, "Invalid property value: the third value (chart scale) of \"blips.txt\" is 0 on line 1; "
-                       "it must be above 0 and at most 2"},
-        {"5,4,-0.06", 380, "Invalid property value: the third value (chart scale) of \"blips.txt\" is -0.06 on line 1; "
-                           "it must be above 0 and at most 2"},
-        {"5,4\n3.4E+38", 380, "Invalid property value: the third value (chart scale) of \"blips.txt\" is 3.4E+38 on "
-                             "line 2; it must be above 0 and at most 2"},
+        {"-1,4,0.06", 380,
+         "Invalid property value: the first value (echo extent) of \"blips.txt\" is -1 on line 1; "
+         "it must be from 0 to 100"},
+        {"101,4,0.06", 380,
+         "Invalid property value: the first value (echo extent) of \"blips.txt\" is 101 on line 1; "
+         "it must be from 0 to 100"},
+        {"-32768.5,4,0.06", 380,
+         "Invalid property value: the first value (echo extent) of \"blips.txt\" is -32768 on "
+         "line 1; it must be from 0 to 100"},
+        {"5\r\n0.5\r\n0.06", 380,
+         "Invalid property value: the second value (echo width) of \"blips.txt\" is 0 on "
+         "line 2; it must be from 1 to 10"},
+        {"5,\r\n\r\n  32767.4 ,0.06", 380,
+         "Invalid property value: the second value (echo width) of \"blips.txt\" is "
+         "32767 on line 3; it must be from 1 to 10"},
+        {"5,-4,0.06", 380,
+         "Invalid property value: the second value (echo width) of \"blips.txt\" is -4 on line 1; "
+         "it must be from 1 to 10"},
+        {"5,4,0", 380,
+         "Invalid property value: the third value (chart scale) of \"blips.txt\" is 0 on line 1; "
+         "it must be above 0 and at most 2"},
+        {"5,4,-0.06", 380,
+         "Invalid property value: the third value (chart scale) of \"blips.txt\" is -0.06 on line 1; "
+         "it must be above 0 and at most 2"},
+        {"5,4\n3.4E+38", 380,
+         "Invalid property value: the third value (chart scale) of \"blips.txt\" is 3.4E+38 on "
+         "line 2; it must be above 0 and at most 2"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.toStdString());

@@ -29,9 +29,9 @@
 
 using namespace modShoalmarkLand;
 using namespace modShoalmarkLand::chartlegend;
+using platform::ColourValue;
 using testsupport::polar;
 using testsupport::SeenPicture;
-using platform::ColourValue;
 namespace colour = platform::colour;
 
 // Readable failure messages for Qt texts.
@@ -58,7 +58,7 @@ const double WaterBearings[] = {20, 30, 130, 140, 220, 230, 310, 320, 340};
 bool onWater(double bearing)
 {
     return (bearing > 7 && bearing < 36) || (bearing > 125 && bearing < 145) || (bearing > 215 && bearing < 235)
-        || bearing > 305;
+           || bearing > 305;
 }
 
 const QString GroundingText = QStringLiteral(
@@ -182,7 +182,7 @@ double greenAround(const SeenPicture &p, const QPointF &at, double h)
     return p.fractionAround(at, h, colour::Green);
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(SweepTest, FixtureChartHoldsItsColoursWhereTheTestsExpectThem)
 {
@@ -258,7 +258,11 @@ TEST_F(SweepTest, LandBeyondTheRangeInTheScreensCornerIsNotPainted)
     std::int16_t course = 90;
     state.OwnVessel->SetCourse(course, true);
     ASSERT_EQ(chart.colourAt(fromOwn(225, 0.86).x(), fromOwn(225, 0.86).y()), LowLand);
-    const struct { const char *mode; std::int16_t headingMode; double screenBearing; } modes[] = {
+    const struct {
+        const char *mode;
+        std::int16_t headingMode;
+        double screenBearing;
+    } modes[] = {
         {"North-up", 1, 225},
         {"Heads-up", 2, 225 - 90},
     };
@@ -352,7 +356,10 @@ struct Presentation {
     std::int16_t courseUpReference;
     double rotation;   // screen angle = true bearing - rotation
 };
-inline void PrintTo(const Presentation &p, std::ostream *os) { *os << p.name; }
+inline void PrintTo(const Presentation &p, std::ostream *os)
+{
+    *os << p.name;
+}
 
 class PresentationTest : public SweepTest, public ::testing::WithParamInterface<Presentation> {};
 
@@ -367,8 +374,7 @@ TEST_P(PresentationTest, HeadingLineAndEchoesAtTheirScreenAngles)
     const double course = state.OwnVessel->ActualCourse();   // 120
     const double headingAngle = course - p.rotation;
     const double r = state.CurrentRange->fRange;
-    EXPECT_GT(seen.lineCoverage(fromOwn(headingAngle, 0.05 * r), fromOwn(headingAngle, 0.95 * r), colour::Green),
-              0.95);
+    EXPECT_GT(seen.lineCoverage(fromOwn(headingAngle, 0.05 * r), fromOwn(headingAngle, 0.95 * r), colour::Green), 0.95);
     // The low land east of the own ship appears turned by the same rotation.
     const double eastAngle = 90 - p.rotation;
     EXPECT_GT(greenAround(seen, fromOwn(eastAngle, 0.35), 0.02), 0.6);
@@ -387,7 +393,10 @@ struct ModeSwitch {
     double rotationAfter;             // screen angle = true bearing - rotation
     double eblAfter;                  // the EBL's screen angle after the switch
 };
-inline void PrintTo(const ModeSwitch &m, std::ostream *os) { *os << m.name; }
+inline void PrintTo(const ModeSwitch &m, std::ostream *os)
+{
+    *os << m.name;
+}
 
 class ModeSwitchTest : public SweepTest, public ::testing::WithParamInterface<ModeSwitch> {};
 
@@ -416,9 +425,9 @@ TEST_P(ModeSwitchTest, AChangeMidRevolutionTakesEffectFromTheNextBeam)
     const double r = state.CurrentRange->fRange;
     auto screenAngle = [&](double trueBearing) { return trueBearing - m.rotationAfter; };
     // The own course 120 and the low land east (090) come after the switch.
-    EXPECT_GT(seen.lineCoverage(fromOwn(screenAngle(120), 0.05 * r), fromOwn(screenAngle(120), 0.95 * r),
-                                colour::Green),
-              0.95);
+    EXPECT_GT(
+        seen.lineCoverage(fromOwn(screenAngle(120), 0.05 * r), fromOwn(screenAngle(120), 0.95 * r), colour::Green),
+        0.95);
     EXPECT_GT(greenAround(seen, fromOwn(screenAngle(90), 0.35), 0.02), 0.6);
     EXPECT_LT(greenAround(seen, fromOwn(screenAngle(90) + 180, 0.6), 0.02), 0.05);
     EXPECT_GT(seen.lineCoverage(fromOwn(m.eblAfter, 0.05), fromOwn(m.eblAfter, 0.7), colour::Green), 0.35);
@@ -448,7 +457,10 @@ struct RingCase {
     const char *range;
     std::vector<double> rings;   // nm
 };
-inline void PrintTo(const RingCase &c, std::ostream *os) { *os << c.range << " nm"; }
+inline void PrintTo(const RingCase &c, std::ostream *os)
+{
+    *os << c.range << " nm";
+}
 
 class RingTest : public SweepTest, public ::testing::WithParamInterface<RingCase> {};
 
@@ -519,7 +531,10 @@ struct Grounding {
     bool tideLow;
     const char *title;   // nullptr: no message
 };
-inline void PrintTo(const Grounding &g, std::ostream *os) { *os << g.name; }
+inline void PrintTo(const Grounding &g, std::ostream *os)
+{
+    *os << g.name;
+}
 
 class GroundingTest : public SweepTest, public ::testing::WithParamInterface<Grounding> {};
 
@@ -557,15 +572,14 @@ TEST_P(GroundingTest, MovingOwnShipOnLandRunsAground)
     EXPECT_EQ(responder.messages().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, GroundingTest,
-    ::testing::Values(Grounding{"LowLand", EastLow, 10, false, "ON THE BEACH! C0E8F0"},
-                      Grounding{"HighLand", WestHigh, 10, false, "ON THE BEACH! A8E0F8"},
-                      Grounding{"DryingAtLowTide", SouthDrying, 10, true, "ON THE BEACH! C0D8D0"},
-                      Grounding{"DryingAtHighTide", SouthDrying, 10, false, nullptr},
-                      Grounding{"Water", Own, 10, true, nullptr},
-                      Grounding{"StoppedOnLand", EastLow, 0, false, nullptr}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, GroundingTest,
+                         ::testing::Values(Grounding{"LowLand", EastLow, 10, false, "ON THE BEACH! C0E8F0"},
+                                           Grounding{"HighLand", WestHigh, 10, false, "ON THE BEACH! A8E0F8"},
+                                           Grounding{"DryingAtLowTide", SouthDrying, 10, true, "ON THE BEACH! C0D8D0"},
+                                           Grounding{"DryingAtHighTide", SouthDrying, 10, false, nullptr},
+                                           Grounding{"Water", Own, 10, true, nullptr},
+                                           Grounding{"StoppedOnLand", EastLow, 0, false, nullptr}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SweepTest, PauseLeavesAHalfPaintedPictureAndTheNextRevolutionStartsAtBearingZero)
 {
@@ -575,7 +589,7 @@ TEST_F(SweepTest, PauseLeavesAHalfPaintedPictureAndTheNextRevolutionStartsAtBear
     Sweep();
     EXPECT_LT(clock.tickCount() - t0, 1600);
     SeenPicture half = seenScreen();
-    EXPECT_GT(greenAround(half, EastLow, 0.03), 0.6);           // bearing 090: painted
+    EXPECT_GT(greenAround(half, EastLow, 0.03), 0.6);                          // bearing 090: painted
     EXPECT_EQ(half.countAround(QPointF(0.70, 1.0), 0.02, colour::Green), 0);   // 270: not yet
     EXPECT_TRUE(half.near(fromOwn(160, 0.25), colour::Green));
     EXPECT_FALSE(half.near(fromOwn(230, 0.25), colour::Green));
@@ -626,7 +640,10 @@ struct ChartTarget {
     ColourValue afterErase;
     float speedAfterPainting;
 };
-inline void PrintTo(const ChartTarget &c, std::ostream *os) { *os << c.name; }
+inline void PrintTo(const ChartTarget &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ChartTargetTest : public SweepTest, public ::testing::WithParamInterface<ChartTarget> {};
 

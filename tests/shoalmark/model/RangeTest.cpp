@@ -38,7 +38,7 @@ protected:
     }
     landtest::RecordingReadouts readouts;
 };
-} // namespace
+}   // namespace
 
 TEST_F(RangeTest, TwelveMileScaleTableAndRings)
 {
@@ -60,9 +60,15 @@ TEST_F(RangeTest, TwelveMileScaleTableAndRings)
 
 TEST_F(RangeTest, ReadoutsInTheShortestForm)
 {
-    const struct { float range, interval; std::int16_t rings; const char *r, *rr; } cases[] = {
-        {0.25f, 0.05f, 4, "RANGE 0.25", "RR 0.05"}, {0.5f, 0.1f, 4, "RANGE 0.5", "RR 0.1"},
-        {0.75f, 0.25f, 2, "RANGE 0.75", "RR 0.25"}, {24, 4, 5, "RANGE 24", "RR 4"},
+    const struct {
+        float range, interval;
+        std::int16_t rings;
+        const char *r, *rr;
+    } cases[] = {
+        {0.25f, 0.05f, 4, "RANGE 0.25", "RR 0.05"},
+        {0.5f, 0.1f, 4, "RANGE 0.5", "RR 0.1"},
+        {0.75f, 0.25f, 2, "RANGE 0.75", "RR 0.25"},
+        {24, 4, 5, "RANGE 24", "RR 4"},
     };
     for (const auto &c : cases) {
         clsRange r = scale(c.range, c.interval, c.rings);

@@ -33,4 +33,4 @@ public:
     std::vector<int> timeFactorIndexes;
 };
 
-} // namespace landtest
+}   // namespace landtest

@@ -102,7 +102,7 @@ using testsupport::FifoRelease;
 const QString Chart = QStringLiteral("CHART tiny.gif,0,6,8");
 const QString Vessel = QStringLiteral("VESSEL 1,1,0,5,S");
 
-} // namespace
+}   // namespace
 
 TEST(ScenarioFile, ParseCommandLineTrimsEveryFieldAndNumbersThemFromOne)
 {
@@ -111,12 +111,9 @@ TEST(ScenarioFile, ParseCommandLineTrimsEveryFieldAndNumbersThemFromOne)
         QStringList fields;
     };
     const std::vector<Case> cases = {
-        {" 1, 2 ,3", {"", "1", "2", "3"}},
-        {" TINY.GIF,-1.5,2,8", {"", "TINY.GIF", "-1.5", "2", "8"}},
-        {" a,,b", {"", "a", "", "b"}},
-        {" x,", {"", "x", ""}},
-        {" one field", {"", "one field"}},
-        {"", {""}},
+        {" 1, 2 ,3", {"", "1", "2", "3"}}, {" TINY.GIF,-1.5,2,8", {"", "TINY.GIF", "-1.5", "2", "8"}},
+        {" a,,b", {"", "a", "", "b"}},     {" x,", {"", "x", ""}},
+        {" one field", {"", "one field"}}, {"", {""}},
     };
     for (const Case &c : cases) {
         QStringList fields{"stale"};
@@ -136,7 +133,8 @@ TEST(ScenarioFile, ReadingRules)
     EXPECT_EQ(d.chart->refX, 0.5f);
     EXPECT_EQ(d.chart->refY, 3.0f);
     EXPECT_EQ(d.chart->width, 4.0f);
-    EXPECT_EQ(d.chart->picture.convertToFormat(QImage::Format_RGB32), originalTinyChart().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(d.chart->picture.convertToFormat(QImage::Format_RGB32),
+              originalTinyChart().convertToFormat(QImage::Format_RGB32));
 
     struct Expected {
         float east, north;
@@ -146,10 +144,10 @@ TEST(ScenarioFile, ReadingRules)
         double sizeFactor;
     };
     const std::vector<Expected> vessels = {
-        {1.5f, -2.25f, 90, 12.0f, true, 0.1},   // lower case line, size m; 90.5 ties to even
-        {3.0f, 4.0f, 92, 0.5f, true, 0.05},     // 91.5 ties to even
-        {-1.0f, -1.0f, 359, 99.0f, true, 0.15}, // blanks around the line
-        {0.0f, 0.0f, 10, 7.5f, false, 0.0},     // no number gives 0; "7.5KN" reads 7.5; X is no size
+        {1.5f, -2.25f, 90, 12.0f, true, 0.1},     // lower case line, size m; 90.5 ties to even
+        {3.0f, 4.0f, 92, 0.5f, true, 0.05},       // 91.5 ties to even
+        {-1.0f, -1.0f, 359, 99.0f, true, 0.15},   // blanks around the line
+        {0.0f, 0.0f, 10, 7.5f, false, 0.0},       // no number gives 0; "7.5KN" reads 7.5; X is no size
     };
     ASSERT_EQ(d.vessels.size(), vessels.size()) << "the commented-out vessel is skipped";
     for (size_t i = 0; i < vessels.size(); ++i) {
@@ -221,7 +219,10 @@ TEST_F(ScenarioFolder, DamagedFilesAreRefusedWithTheProblemAndTheLine)
     const std::vector<Case> cases = {
         {"no vessel", {"DESCRIPTION Empty sea", Chart, "RANGES 1.5,6,3"}, 9, {"no VESSEL line"}},
         {"only comments", {"' VESSEL 1,1,0,5,S"}, 9, {"no VESSEL line"}},
-        {"seventh vessel", {Chart, Vessel, Vessel, Vessel, Vessel, Vessel, Vessel, Vessel}, 9, {"seventh vessel", "line 8"}},
+        {"seventh vessel",
+         {Chart, Vessel, Vessel, Vessel, Vessel, Vessel, Vessel, Vessel},
+         9,
+         {"seventh vessel", "line 8"}},
         {"vessel short of a field", {Chart, "VESSEL 1,2,3,4"}, 9, {"VESSEL needs 5 fields but has 4", "line 2"}},
         {"bare vessel", {Chart, Vessel, "VESSEL"}, 9, {"VESSEL needs 5 fields but has 0", "line 3"}},
         {"chart short of a field", {"CHART tiny.gif,0,6", Vessel}, 9, {"CHART needs 4 fields but has 3", "line 1"}},
@@ -241,15 +242,21 @@ TEST_F(ScenarioFolder, DamagedFilesAreRefusedWithTheProblemAndTheLine)
         {"chart width beyond a Single", {"CHART tiny.gif,0,6,1E40", Vessel}, 6, {"chart width", "line 1"}},
         {"chart of no width", {"CHART tiny.gif,0,6,0", Vessel}, 380, {"chart width", "line 1"}},
         // Values the program cannot run with: each named with its line and the range it needs.
-        {"course far out", {Chart, "VESSEL 1,1,32767,5,S"}, 380,
+        {"course far out",
+         {Chart, "VESSEL 1,1,32767,5,S"},
+         380,
          {"the course \"32767\" on line 2", "it must be from 0 to 360 degrees"}},
         {"negative course", {Chart, Vessel, "VESSEL 1,1,-1,5,S"}, 380, {"the course \"-1\" on line 3", "0 to 360"}},
         {"course just past a turn", {"VESSEL 1,1,360.6,5,S"}, 380, {"the course \"360.6\" on line 1", "0 to 360"}},
-        {"negative speed", {"VESSEL 1,1,0,-0.5,S"}, 380,
+        {"negative speed",
+         {"VESSEL 1,1,0,-0.5,S"},
+         380,
          {"the speed \"-0.5\" on line 1", "it must be at least 0 and below 100 knots"}},
         {"speed of 100", {"VESSEL 1,1,0,100,S"}, 380, {"the speed \"100\" on line 1", "below 100"}},
         {"speed far out", {"VESSEL 1,1,0,32767,S"}, 380, {"the speed \"32767\" on line 1", "below 100"}},
-        {"negative chart width", {"CHART tiny.gif,0,6,-8", Vessel}, 380,
+        {"negative chart width",
+         {"CHART tiny.gif,0,6,-8", Vessel},
+         380,
          {"the chart width \"-8\" on line 1", "it must be greater than 0"}},
         {"missing chart", {"CHART nothere.gif,0,6,8", Vessel}, 53, {"chart file \"NOTHERE.GIF\"", "line 1"}},
     };
@@ -258,7 +265,8 @@ TEST_F(ScenarioFolder, DamagedFilesAreRefusedWithTheProblemAndTheLine)
         scenario("damaged.tsd", c.lines);
         const Raised r = raisedBy([&] { ReadScenario(folder, QStringLiteral("damaged.tsd")); });
         EXPECT_EQ(r.number, c.number) << r.description.toStdString();
-        EXPECT_TRUE(r.description.startsWith(platform::standardErrorText(c.number) + ": ")) << r.description.toStdString();
+        EXPECT_TRUE(r.description.startsWith(platform::standardErrorText(c.number) + ": "))
+            << r.description.toStdString();
         EXPECT_TRUE(r.description.contains("\"damaged.tsd\"")) << r.description.toStdString();
         for (const QString &m : c.mentions)
             EXPECT_TRUE(r.description.contains(m)) << r.description.toStdString() << " lacks " << m.toStdString();
@@ -305,8 +313,8 @@ TEST_F(ScenarioFolder, ChartNamesOutsideTheFolderAreRefusedLikeMissingCharts)
     ASSERT_TRUE(QFile::copy(Fixtures + "tiny.gif", folder + "sub/tiny.gif"));
     ASSERT_TRUE(QFile::copy(Fixtures + "tiny.gif", dir.path() + "/outside.gif"));
 
-    const QStringList names = {"sub/tiny.gif", "SUB\\TINY.GIF", "../outside.gif", "..\\OUTSIDE.GIF",
-                               "..", ".", "", folder + "tiny.gif", "..tiny.gif"};
+    const QStringList names = {"sub/tiny.gif",      "SUB\\TINY.GIF", "../outside.gif", "..\\OUTSIDE.GIF", "..", ".", "",
+                               folder + "tiny.gif", "..tiny.gif"};
     // A file whose name starts with ".." in the folder itself is refused as well.
     QFile::copy(Fixtures + "tiny.gif", folder + "..tiny.gif");
     for (const QString &name : names) {
@@ -314,7 +322,8 @@ TEST_F(ScenarioFolder, ChartNamesOutsideTheFolderAreRefusedLikeMissingCharts)
         scenario("escape.tsd", {"CHART " + name + ",0,6,8", Vessel});
         const Raised r = raisedBy([&] { ReadScenario(folder, QStringLiteral("escape.tsd")); });
         EXPECT_EQ(r.number, 53);
-        EXPECT_EQ(r.description, "File not found: chart file \"" + name.toUpper() + "\" named on line 1 of \"escape.tsd\"");
+        EXPECT_EQ(r.description,
+                  "File not found: chart file \"" + name.toUpper() + "\" named on line 1 of \"escape.tsd\"");
     }
 }
 
@@ -366,15 +375,22 @@ TEST_F(ScenarioFolder, ScenariosAndChartsThatAreNotRegularFilesAreRefused)
     struct Case {
         const char *what;
         QString scenarioFile;
-        QStringList lines;      // written to "charted.tsd" when not empty
+        QStringList lines;   // written to "charted.tsd" when not empty
         QString description;
     };
     const std::vector<Case> cases = {
         {"a FIFO", "pipe.tsd", {}, "Path/File access error: scenario file \"pipe.tsd\" is not a regular file"},
-        {"a link to a FIFO", "linked.tsd", {}, "Path/File access error: scenario file \"linked.tsd\" is not a regular file"},
-        {"chart linked to a FIFO", "charted.tsd", {"CHART pipe.gif,0,6,8", Vessel},
+        {"a link to a FIFO",
+         "linked.tsd",
+         {},
+         "Path/File access error: scenario file \"linked.tsd\" is not a regular file"},
+        {"chart linked to a FIFO",
+         "charted.tsd",
+         {"CHART pipe.gif,0,6,8", Vessel},
          "Path/File access error: chart file \"PIPE.GIF\" named on line 1 of \"charted.tsd\" is not a regular file"},
-        {"chart linked to an endless device", "charted.tsd", {Vessel, "CHART zero.gif,0,6,8"},
+        {"chart linked to an endless device",
+         "charted.tsd",
+         {Vessel, "CHART zero.gif,0,6,8"},
          "Path/File access error: chart file \"ZERO.GIF\" named on line 2 of \"charted.tsd\" is not a regular file"},
     };
     for (const Case &c : cases) {
@@ -399,8 +415,9 @@ TEST_F(ScenarioFolder, AChartLargerThanAnyRealOneIsRefused)
     scenario("huge.tsd", {"CHART huge.gif,0,6,8", Vessel});
     const Raised r = raisedBy([&] { ReadScenario(folder, QStringLiteral("huge.tsd")); });
     EXPECT_EQ(r.number, 75);
-    EXPECT_EQ(r.description, "Path/File access error: chart file \"HUGE.GIF\" named on line 1 of \"huge.tsd\" is larger "
-                             "than 64 MiB, more than any such file holds");
+    EXPECT_EQ(r.description,
+              "Path/File access error: chart file \"HUGE.GIF\" named on line 1 of \"huge.tsd\" is larger "
+              "than 64 MiB, more than any such file holds");
 }
 
 TEST_F(ScenarioFolder, OnlyTheLastChartIsLoaded)
@@ -463,7 +480,11 @@ TEST(ChartPicture, AChartCutShortIsRefused)
     // block), cut anywhere from there on.
     const qsizetype picture = whole.indexOf('\x2C', 25);
     ASSERT_EQ(picture, 25);
-    static const char extensions[] = "\x21\xFE\x03" "abc" "\x02" "de" "\x00"
+    static const char extensions[] = "\x21\xFE\x03"
+                                     "abc"
+                                     "\x02"
+                                     "de"
+                                     "\x00"
                                      "\x21\xF9\x04\x00\x00\x00\x00\x00";
     QByteArray extended = whole;
     extended.insert(picture, QByteArray(extensions, sizeof extensions - 1));
@@ -492,8 +513,9 @@ TEST(ScenarioWriter, WritesTheRecordsExactlyWithPointsAsDecimalSeparators)
         {"5,25", "0,3", "283", "11", 0.15},
         {"-5.5", "-3", "0", "0", 0.05},
     };
-    const QStringList lines = ScenarioFileLines(QStringLiteral("Columbia bar, inbound"), QStringLiteral("COLUMBIA_RIVER.GIF"),
-                                                -13.8f, 9.0f, 27.6f, rows, 3.0f, 24.0f, 6.0f);
+    const QStringList lines =
+        ScenarioFileLines(QStringLiteral("Columbia bar, inbound"), QStringLiteral("COLUMBIA_RIVER.GIF"), -13.8f, 9.0f,
+                          27.6f, rows, 3.0f, 24.0f, 6.0f);
     const QStringList expected = {
         "DESCRIPTION Columbia bar, inbound",
         "CHART COLUMBIA_RIVER.GIF,-13.8,9,27.6",
@@ -517,8 +539,8 @@ TEST(ScenarioWriter, WritesTheRecordsExactlyWithPointsAsDecimalSeparators)
 
 TEST(ScenarioWriter, VesselWithoutSizeAndTextsWithLineBreaks)
 {
-    const QStringList lines = ScenarioFileLines(QStringLiteral("Night\r\nVESSEL 0,0,0,0,S"), QStringLiteral("A.GIF"),
-                                                0, 0, 1, {{"1", "2\n3", "4", "5", 0.0}}, 0.25f, 24.0f, 3.0f);
+    const QStringList lines = ScenarioFileLines(QStringLiteral("Night\r\nVESSEL 0,0,0,0,S"), QStringLiteral("A.GIF"), 0,
+                                                0, 1, {{"1", "2\n3", "4", "5", 0.0}}, 0.25f, 24.0f, 3.0f);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], QStringLiteral("DESCRIPTION Night VESSEL 0,0,0,0,S")) << "a line break cannot add a record";
     EXPECT_EQ(lines[2], QStringLiteral("VESSEL 1,2 3,4,5,"));
@@ -543,8 +565,8 @@ TEST_F(ScenarioFolder, WhatTheWriterSavesLoadsAgain)
         {"0", "0", "10", "7", 0.0},
     };
     platform::writeTextFile(folder + "saved.tsd",
-                            ScenarioFileLines(QStringLiteral("Harbour, at night"), QStringLiteral("TINY.GIF"), -0.5f, 6.25f,
-                                              12345678.0f, rows, 0.75f, 6.0f, 1.5f));
+                            ScenarioFileLines(QStringLiteral("Harbour, at night"), QStringLiteral("TINY.GIF"), -0.5f,
+                                              6.25f, 12345678.0f, rows, 0.75f, 6.0f, 1.5f));
     const ScenarioData d = ReadScenario(folder, QStringLiteral("saved.tsd"));
     EXPECT_EQ(d.description, QStringLiteral("HARBOUR"));
     ASSERT_TRUE(d.chart.has_value());
@@ -597,7 +619,8 @@ TEST(ScenarioList, TitlesOfTheList)
     };
     for (const Case &c : cases)
         EXPECT_EQ(ScenarioListTitle(c.firstLine, c.fileName), c.title) << c.firstLine.toStdString();
-    EXPECT_EQ(ScenarioTitle(QStringLiteral("DESCRIPTION Crossing TUTORIAL, part 1")), QStringLiteral("Crossing TUTORIAL, part 1"));
+    EXPECT_EQ(ScenarioTitle(QStringLiteral("DESCRIPTION Crossing TUTORIAL, part 1")),
+              QStringLiteral("Crossing TUTORIAL, part 1"));
 }
 
 TEST(ScenarioList, DiscussionFileNames)

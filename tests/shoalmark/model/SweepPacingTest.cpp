@@ -43,7 +43,7 @@ protected:
     WaitLog clock;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(SweepPacingTest, ARevolutionWaitsEveryFifthDegreeAndEndsAt3060Milliseconds)
 {

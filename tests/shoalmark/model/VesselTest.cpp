@@ -49,11 +49,13 @@ std::vector<float> coursesOverPasses(clsVessel &v, int passes)
     return c;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(VesselTest, SetCourseCorrectsOnceEachWayAndWritesBack)
 {
-    const struct { std::int16_t in, ordered; } cases[] = {
+    const struct {
+        std::int16_t in, ordered;
+    } cases[] = {
         {-10, 350}, {370, 10}, {725, 365}, {0, 0}, {359, 359}, {360, 0}, {-360, 0}, {-400, -40},
     };
     for (const auto &c : cases) {
@@ -68,9 +70,11 @@ TEST_F(VesselTest, SetCourseCorrectsOnceEachWayAndWritesBack)
 
 TEST_F(VesselTest, TurnDirectionIsTheShortWayAndClockwiseForAnExactHalfTurnUpward)
 {
-    const struct { std::int16_t from, to, dir; } cases[] = {
+    const struct {
+        std::int16_t from, to, dir;
+    } cases[] = {
         {350, 10, 1}, {10, 350, -1}, {10, 190, 1}, {190, 10, -1}, {0, 180, 1},
-        {180, 0, -1}, {0, 181, -1}, {90, 90, 0}, {10, 191, -1}, {191, 10, 1},
+        {180, 0, -1}, {0, 181, -1},  {90, 90, 0},  {10, 191, -1}, {191, 10, 1},
     };
     for (const auto &c : cases) {
         clsVessel v = vessel(0.1, c.from, 0);
@@ -83,14 +87,15 @@ TEST_F(VesselTest, TurnDirectionIsTheShortWayAndClockwiseForAnExactHalfTurnUpwar
 
 TEST_F(VesselTest, TurnsStepBySizeAndTimeFactorAndStopsExactly)
 {
-    const struct { double size; std::int16_t factor, from, to; std::vector<float> passes; } cases[] = {
-        {0.1, 1, 350, 10, {5, 10, 10}},          // clockwise through north
-        {0.1, 1, 10, 350, {355, 350, 350}},      // counter-clockwise through north
-        {0.05, 1, 0, 90, {30, 60, 90}},
-        {0.05, 2, 0, 90, {60, 90}},
-        {0.15, 1, 100, 112, {105, 110, 112}},
-        {0.15, 5, 100, 0, {75, 50, 25, 0}},
-        {0.05, 10, 10, 190, {190}},             // step 300: at once
+    const struct {
+        double size;
+        std::int16_t factor, from, to;
+        std::vector<float> passes;
+    } cases[] = {
+        {0.1, 1, 350, 10, {5, 10, 10}},       // clockwise through north
+        {0.1, 1, 10, 350, {355, 350, 350}},   // counter-clockwise through north
+        {0.05, 1, 0, 90, {30, 60, 90}},     {0.05, 2, 0, 90, {60, 90}}, {0.15, 1, 100, 112, {105, 110, 112}},
+        {0.15, 5, 100, 0, {75, 50, 25, 0}}, {0.05, 10, 10, 190, {190}},   // step 300: at once
         {0.1, 10, 0, 179, {150, 179}},
     };
     for (const auto &c : cases) {
@@ -142,7 +147,11 @@ TEST_F(VesselTest, SizeFactorSetsTheTurnRateOnlyForTheThreeSizes)
 
 TEST_F(VesselTest, SpeedStepsByFiveKnotsTimesTheFactor)
 {
-    const struct { std::int16_t factor; float from, to; std::vector<float> passes; } cases[] = {
+    const struct {
+        std::int16_t factor;
+        float from, to;
+        std::vector<float> passes;
+    } cases[] = {
         {1, 12, 0, {7, 2, 0, 0}},
         {3, 0, 18, {15, 18}},
         {1, 10, 12.5f, {12.5f}},

@@ -19,4 +19,4 @@ inline void pasteInto(QLineEdit *box, const QString &text)
     QCoreApplication::sendEvent(box, &press);
 }
 
-} // namespace testsupport
+}   // namespace testsupport

@@ -119,4 +119,4 @@ void ProgramFixture::resetEverything()
     platform::resetRandom();
 }
 
-} // namespace testsupport
+}   // namespace testsupport

@@ -79,4 +79,4 @@ private:
     std::int64_t m_startTick = 0;
 };
 
-} // namespace testsupport
+}   // namespace testsupport

@@ -43,7 +43,7 @@ Qt::DropAction dropOn(QWidget &target, QPoint position, const QDrag &drag, Qt::D
     return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }
 
-} // namespace
+}   // namespace
 
 ScriptedDrops::ScriptedDrops()
 {
@@ -70,4 +70,4 @@ void ScriptedDrops::dropNextAt(QWidget *target, QPoint position)
     m_drops.push_back({target, position});
 }
 
-} // namespace testsupport
+}   // namespace testsupport

@@ -22,9 +22,9 @@ namespace testsupport {
 class ScriptedDrops {
 public:
     struct Drag {
-        QString text;                // the text the drag carried
-        Qt::DropActions allowed;     // what its source allowed
-        Qt::DropAction taken;        // what the target took (IgnoreAction: refused or cancelled)
+        QString text;              // the text the drag carried
+        Qt::DropActions allowed;   // what its source allowed
+        Qt::DropAction taken;      // what the target took (IgnoreAction: refused or cancelled)
     };
 
     ScriptedDrops();
@@ -46,4 +46,4 @@ private:
     std::vector<Drag> m_drags;
 };
 
-} // namespace testsupport
+}   // namespace testsupport

@@ -18,11 +18,11 @@ void showAroundAction(QWidget &window, ScriptedResponder::ModalAction *action)
     if (guard && guard->isVisible())
         guard->hide();
 }
-} // namespace
+}   // namespace
 
 void installWindowSupport()
 {
     ScriptedResponder::setWindowShow(&showAroundAction);
 }
 
-} // namespace testsupport
+}   // namespace testsupport

@@ -6,4 +6,4 @@ namespace testsupport {
 
 void installWindowSupport();
 
-} // namespace testsupport
+}   // namespace testsupport
