@@ -22,6 +22,10 @@ constexpr int MaxPenWidth = 32767;
 // longer slanted one in pieces of LinePiece pixels along it.
 constexpr int WholeLineReport = 32;
 constexpr int LinePiece = 8;
+// A ring as large is reported in arcs of about this many pixels, up to this many arcs (a larger
+// one, mostly outside the canvas, by its bounds).
+constexpr int ArcPiece = 16;
+constexpr int MostArcs = 1024;
 
 raster::RasterOp rasterOp(DrawMode mode)
 {
@@ -434,7 +438,10 @@ void Canvas::drawCircle(double x, double y, double radius, ColourValue outline)
     inkFor(ink, toQRgb(outline), filled ? &fill : nullptr);
     const int width = m_drawWidth;
     paint(bounds, ink, [&](const auto &sink) { raster::circleSpans(bounds, cx, cy, r, width, filled, sink); });
-    changed(bounds);
+    if (filled)
+        changed(bounds);
+    else
+        ringChanged(cx, cy, r, width, bounds);
 }
 
 void Canvas::drawPoint(double x, double y)
@@ -524,6 +531,35 @@ void Canvas::changed(const QRect &rect)
     const QRect r = raster::intersection(rect, this->rect());
     if (!r.isEmpty())
         m_viewer->canvasChanged(r);
+}
+
+void Canvas::ringChanged(int cx, int cy, int r, int width, const QRect &bounds)
+{
+    if (!m_viewer)
+        return;
+    // The ring's pixels lie within these distances of the centre (with a pixel to spare for the
+    // rounding of the disc rule, PixelRaster.h).
+    const double outer = r + width / 2 + 1.0;
+    const double inner = std::max(0.0, outer - width - 2.0);
+    const int perQuarter = static_cast<int>(std::ceil(outer * (M_PI / 2) / ArcPiece));
+    if (bounds.width() <= WholeLineReport || bounds.height() <= WholeLineReport || 4 * perQuarter > MostArcs) {
+        changed(bounds);
+        return;
+    }
+    // Arcs within one quarter each, so that x and y of the ring's part run one way along it and
+    // the four corners of the part give its bounding box.
+    for (int i = 0; i < 4 * perQuarter; ++i) {
+        const double a0 = (M_PI / 2) * i / perQuarter, a1 = (M_PI / 2) * (i + 1) / perQuarter;
+        const double c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
+        const double xs[] = {inner * c0, inner * c1, outer * c0, outer * c1};
+        const double ys[] = {inner * s0, inner * s1, outer * s0, outer * s1};
+        const auto [left, right] = std::minmax_element(std::begin(xs), std::end(xs));
+        const auto [top, bottom] = std::minmax_element(std::begin(ys), std::end(ys));
+        changed(
+            QRect(QPoint(cx + static_cast<int>(std::floor(*left)) - 1, cy + static_cast<int>(std::floor(*top)) - 1),
+                  QPoint(cx + static_cast<int>(std::ceil(*right)) + 1, cy + static_cast<int>(std::ceil(*bottom)) + 1))
+            & bounds);
+    }
 }
 
 void Canvas::lineChanged(int x0, int y0, int x1, int y1, int width, const QRect &bounds)

@@ -73,7 +73,8 @@ constexpr ColourValue NoColour = 0xFFFFFFFFu;
 class CanvasViewer {
 public:
     // These pixels of the seen image changed (a rectangle inside the canvas). A long slanted line
-    // comes as several small rectangles along it, so that their union stays close to its pixels.
+    // and a large ring come as several small rectangles along them, so that their union stays
+    // close to their pixels.
     virtual void canvasChanged(const QRect &pixels) = 0;
     // The canvas took this size: the one given to resize(), or a loaded picture's. The whole of
     // it is reported changed after this.
@@ -225,6 +226,7 @@ private:
     void updateMapping();
     void changed(const QRect &rect);
     void lineChanged(int x0, int y0, int x1, int y1, int width, const QRect &bounds);
+    void ringChanged(int cx, int cy, int r, int width, const QRect &bounds);
     int pixelIndexX(double x) const;
     int pixelIndexY(double y) const;
 

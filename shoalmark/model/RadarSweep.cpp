@@ -118,7 +118,7 @@ void Sweep(LandState &state, Canvas &screen, Canvas &chart, LandReadouts &readou
             eraseLine(screen, ownLon, ownLat, E, outerWidth);
         }
 
-        const SweepPacing pacing;
+        SweepPacing pacing;
         float b = 0;
 
         while (b < 360) {

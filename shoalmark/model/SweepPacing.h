@@ -5,8 +5,9 @@
 // sleeps in the event loop. Each wait is one wakeup of the program and one repaint of the beam's
 // new part: every 42.5 ms, about 24 pictures a second, enough for the eye to see the beam turn,
 // and each further wakeup costs more processor time than the drawing itself. Window events are
-// also handled after every sample and every beam, so button handlers run in the middle of a
-// revolution.
+// also let in after every eighth sample along a beam and after every beam, so button handlers
+// run in the middle of a revolution (a sample takes far less than a microsecond; the yield reads
+// the clock, which would cost more than the sample itself).
 
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
@@ -21,12 +22,17 @@ class SweepPacing {
 public:
     static constexpr double MillisecondsPerDegree = 8.5;
     static constexpr int DegreesPerWait = 5;   // 360 is a whole number of them
+    static constexpr int SamplesPerYield = 8;
 
     // The revolution's clock starts now.
     SweepPacing() : m_start(platform::tickCount()) {}
 
     // After each sample along a beam.
-    void afterSample() const { platform::yield(); }
+    void afterSample()
+    {
+        if (++m_samples % SamplesPerYield == 0)
+            platform::yield();
+    }
 
     // Once the beam has moved on to bearing b: waits until the beam's time has come.
     void holdBeam(float b) const
@@ -43,6 +49,7 @@ public:
 
 private:
     std::int64_t m_start;
+    unsigned m_samples = 0;
 };
 
 }   // namespace modShoalmarkLand

@@ -199,6 +199,54 @@ TEST(DrawingSurface, ALongSlantedLineRepaintsTheTilesItCrossesNotItsBoundingBox)
     EXPECT_GT(lit, 900);
 }
 
+TEST(DrawingSurface, ALargeRingRepaintsTheTilesAlongItNotItsBoundingBox)
+{
+    // The range circle drawn onto the chart each pass: repainting its whole box would repaint
+    // nearly all of the chart's frame. A small ring lies in few enough tiles to be repainted
+    // whole; it is only checked for its pixels.
+    const struct {
+        int x, y, radius, width;
+        bool large;
+    } rings[] = {{300, 300, 250, 1, true}, {300, 300, 120, 5, true}, {560, 40, 200, 2, true}, {300, 300, 37, 3, false}};
+    for (const auto &ring : rings) {
+        DrawingSurface surface;
+        surface.resize(600, 600);
+        surface.setBackColour(Black);
+        surface.show();
+        processEventsFor(100);
+        PaintRecorder recorder;
+        surface.installEventFilter(&recorder);
+
+        surface.setDrawWidth(ring.width);
+        surface.drawCircle(ring.x, ring.y, ring.radius, Green);
+        processEventsFor(100);
+
+        ASSERT_EQ(recorder.painted.size(), 1u) << ring.radius;
+        const QRegion &region = recorder.painted[0];
+        long long area = 0;
+        for (const QRect &r : region)
+            area += static_cast<long long>(r.width()) * r.height();
+        const QRect box = QRect(ring.x - ring.radius - ring.width, ring.y - ring.radius - ring.width,
+                                2 * (ring.radius + ring.width) + 1, 2 * (ring.radius + ring.width) + 1)
+                          & QRect(0, 0, 600, 600);
+        if (ring.large) {
+            EXPECT_LT(area, static_cast<long long>(box.width()) * box.height() / 2) << ring.radius;
+        }
+        // Every pixel of the ring lies in the repainted region.
+        const QImage seen = surface.seenImage();
+        int lit = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                if (seen.pixel(x, y) != QColor(Qt::black).rgb()) {
+                    ++lit;
+                    ASSERT_TRUE(region.contains(QPoint(x, y))) << ring.radius << ": " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(lit, ring.radius * ring.width) << ring.radius;
+    }
+}
+
 namespace {
 
 // A chart of four colours, held by the surface at 8 bits unless told otherwise.
