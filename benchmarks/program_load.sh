@@ -53,7 +53,7 @@ class Start(gdb.Breakpoint):
     def stop(self):
         starts.append(time.monotonic())
         return False
-Start("modShoalmarkLand::Sweep", internal=True)
+Start("modShoalmarkLand::Sweep()", internal=True)
 def later():
     time.sleep($2)
     gdb.post_event(lambda: gdb.execute("interrupt"))
