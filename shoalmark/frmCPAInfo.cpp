@@ -31,33 +31,18 @@ frmCPAInfo::frmCPAInfo()
     note->setWordWrap(true);
     grid->addWidget(note, 2, 0, 1, 2);
 
-    const struct {
-        const char *caption;
-        QLabel **value;
-    } rows[] = {
-        {"Target Course =", &lblTargetCourse},
-        {"Target Speed =", &lblTargetSpeed},
-        {"Your course =", &lblYourCourse},
-        {"Your speed =", &lblYourSpeed},
-        {"CPA =", &lblCPA},
-        {"BCPA =", &lblBCPA},
-        {"SRM =", &lblSRM},
-        {"DRM =", &lblDRM},
-        {"MCPA =", &lblTCPA},
-    };
     int row = 3;
-    for (const auto &r : rows) {
-        auto *caption = new QLabel(QString::fromLatin1(r.caption), this);
+    modShoalmarkCommon::AddCPAReadoutRows(*this, [&](const QString &text, QLabel *&value) {
+        auto *caption = new QLabel(text, this);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(caption, row, 0);
-        auto *value = new QLabel(this);
+        value = new QLabel(this);
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
         value->setMinimumWidth(90);
         grid->addWidget(value, row, 1);
-        *r.value = value;
         ++row;
-    }
+    });
     cmdCPAClose = new QPushButton(QStringLiteral("&Close"), this);
     grid->addWidget(cmdCPAClose, row, 0, 1, 2, Qt::AlignCenter);
 

@@ -1,6 +1,7 @@
 #include "common/widgets/frmManeuver.h"
 
 #include "common/modShoalmarkCommon.h"
+#include "common/widgets/CPAReadoutLabels.h"
 #include "common/widgets/modShoalmarkCommonWindows.h"
 
 #include "platform/Dialogs.h"
@@ -114,27 +115,13 @@ frmManeuver::frmManeuver()
     auto *c = new QGridLayout(pnlCPAData);
     lblCPAtitle = new QLabel(QStringLiteral("CPA Data for Target"), pnlCPAData);
     c->addWidget(lblCPAtitle, 0, 0, 1, 2);
-    const struct {
-        const char *caption;
-        QLabel **value;
-    } rows[] = {
-        {"Target Course =", &lblTargetCourse},
-        {"Target Speed =", &lblTargetSpeed},
-        {"Your course =", &lblYourCourse},
-        {"Your speed =", &lblYourSpeed},
-        {"CPA =", &lblCPA},
-        {"BCPA =", &lblBCPA},
-        {"SRM =", &lblSRM},
-        {"DRM =", &lblDRM},
-        {"MCPA =", &lblTCPA},
-    };
     int row = 1;
-    for (const auto &r : rows) {
-        c->addWidget(new QLabel(QString::fromLatin1(r.caption), pnlCPAData), row, 0);
-        *r.value = valueLabel(pnlCPAData);
-        c->addWidget(*r.value, row, 1);
+    modShoalmarkCommon::AddCPAReadoutRows(*this, [&](const QString &caption, QLabel *&value) {
+        c->addWidget(new QLabel(caption, pnlCPAData), row, 0);
+        value = valueLabel(pnlCPAData);
+        c->addWidget(value, row, 1);
         ++row;
-    }
+    });
     optPresentData = new QRadioButton(QStringLiteral("Present data"), pnlCPAData);
     optFinalData = new QRadioButton(QStringLiteral("Final data"), pnlCPAData);
     optPresentData->setChecked(true);

@@ -5,6 +5,7 @@
 #include "shoalmark/frmCPAInfo.h"
 
 #include "common/modShoalmarkCommon.h"
+#include "support/widgets/CPARows.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,11 @@ TEST_F(CPAInfoTest, FiguresOfCrossingHeadOnAndOvertakingTargets)
         w.DoCPA();
         expectFigures(w, c.figures, c.name);
     }
+}
+
+TEST_F(CPAInfoTest, EachFigureStandsBesideItsCaption)
+{
+    EXPECT_EQ(testsupport::cpaCaptions(frmCPAInfo::instance()), testsupport::expectedCPACaptions());
 }
 
 TEST_F(CPAInfoTest, DirectionOfRelativeMotionIsRelativeToTheOwnCourse)

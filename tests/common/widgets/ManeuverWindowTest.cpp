@@ -4,6 +4,7 @@
 #include "common/widgets/frmManeuver.h"
 
 #include "support/ScriptedResponder.h"
+#include "support/widgets/CPARows.h"
 
 #include "platform/RuntimeError.h"
 
@@ -378,4 +379,9 @@ TEST_F(ManeuverWindowTest, LoadCentresTheWindowAtItsFinalSize)
     QCoreApplication::processEvents();
     EXPECT_EQ(w.size(), loaded);
     w.hide();
+}
+
+TEST_F(ManeuverWindowTest, EachCPAFigureStandsBesideItsCaption)
+{
+    EXPECT_EQ(testsupport::cpaCaptions(window()), testsupport::expectedCPACaptions());
 }
