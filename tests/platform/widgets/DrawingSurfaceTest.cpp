@@ -145,6 +145,52 @@ void processEventsFor(int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// What one drawing on a shown 600 x 600 black surface repaints, and what it shows after.
+struct OneRepaint {
+    std::vector<QRegion> painted;
+    QImage seen;
+};
+
+template <class Draw>
+OneRepaint repaintOf(Draw &&draw)
+{
+    DrawingSurface surface;
+    surface.resize(600, 600);
+    surface.setBackColour(Black);
+    surface.show();
+    processEventsFor(100);
+    PaintRecorder recorder;
+    surface.installEventFilter(&recorder);
+    draw(surface);
+    processEventsFor(100);
+    return {recorder.painted, surface.seenImage()};
+}
+
+long long areaOf(const QRegion &region)
+{
+    long long area = 0;
+    for (const QRect &r : region)
+        area += static_cast<long long>(r.width()) * r.height();
+    return area;
+}
+
+// The pixels drawn (not black), each checked to lie in the region.
+int litPixelsIn(const QImage &seen, const QRegion &region)
+{
+    int lit = 0;
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            if (seen.pixel(x, y) != QColor(Qt::black).rgb()) {
+                ++lit;
+                EXPECT_TRUE(region.contains(QPoint(x, y))) << x << "," << y;
+                if (!region.contains(QPoint(x, y)))
+                    return lit;
+            }
+        }
+    }
+    return lit;
+}
+
 }   // namespace
 
 TEST(DrawingSurface, ManyDrawingsBecomeOneSmallRepaint)
@@ -167,36 +213,14 @@ TEST(DrawingSurface, ManyDrawingsBecomeOneSmallRepaint)
 
 TEST(DrawingSurface, ALongSlantedLineRepaintsTheTilesItCrossesNotItsBoundingBox)
 {
-    DrawingSurface surface;
-    surface.resize(600, 600);
-    surface.setBackColour(Black);
-    surface.show();
-    processEventsFor(100);
-    PaintRecorder recorder;
-    surface.installEventFilter(&recorder);
-
-    surface.setDrawWidth(4);
-    surface.drawLine(300, 300, 550, 50, Green);
-    processEventsFor(100);
-
-    ASSERT_EQ(recorder.painted.size(), 1u);
-    const QRegion &region = recorder.painted[0];
-    long long area = 0;
-    for (const QRect &r : region)
-        area += static_cast<long long>(r.width()) * r.height();
-    EXPECT_LT(area, 250LL * 250 / 4);   // a fraction of the 250 x 250 box
+    const OneRepaint repaint = repaintOf([](DrawingSurface &surface) {
+        surface.setDrawWidth(4);
+        surface.drawLine(300, 300, 550, 50, Green);
+    });
+    ASSERT_EQ(repaint.painted.size(), 1u);
+    EXPECT_LT(areaOf(repaint.painted[0]), 250LL * 250 / 4);   // a fraction of the 250 x 250 box
     // Every pixel of the line lies in the repainted region.
-    const QImage seen = surface.seenImage();
-    int lit = 0;
-    for (int y = 0; y < 600; ++y) {
-        for (int x = 0; x < 600; ++x) {
-            if (seen.pixel(x, y) != QColor(Qt::black).rgb()) {
-                ++lit;
-                ASSERT_TRUE(region.contains(QPoint(x, y))) << x << "," << y;
-            }
-        }
-    }
-    EXPECT_GT(lit, 900);
+    EXPECT_GT(litPixelsIn(repaint.seen, repaint.painted[0]), 900);
 }
 
 TEST(DrawingSurface, ALargeRingRepaintsTheTilesAlongItNotItsBoundingBox)
@@ -209,41 +233,20 @@ TEST(DrawingSurface, ALargeRingRepaintsTheTilesAlongItNotItsBoundingBox)
         bool large;
     } rings[] = {{300, 300, 250, 1, true}, {300, 300, 120, 5, true}, {560, 40, 200, 2, true}, {300, 300, 37, 3, false}};
     for (const auto &ring : rings) {
-        DrawingSurface surface;
-        surface.resize(600, 600);
-        surface.setBackColour(Black);
-        surface.show();
-        processEventsFor(100);
-        PaintRecorder recorder;
-        surface.installEventFilter(&recorder);
-
-        surface.setDrawWidth(ring.width);
-        surface.drawCircle(ring.x, ring.y, ring.radius, Green);
-        processEventsFor(100);
-
-        ASSERT_EQ(recorder.painted.size(), 1u) << ring.radius;
-        const QRegion &region = recorder.painted[0];
-        long long area = 0;
-        for (const QRect &r : region)
-            area += static_cast<long long>(r.width()) * r.height();
+        SCOPED_TRACE(ring.radius);
+        const OneRepaint repaint = repaintOf([&](DrawingSurface &surface) {
+            surface.setDrawWidth(ring.width);
+            surface.drawCircle(ring.x, ring.y, ring.radius, Green);
+        });
+        ASSERT_EQ(repaint.painted.size(), 1u);
         const QRect box = QRect(ring.x - ring.radius - ring.width, ring.y - ring.radius - ring.width,
                                 2 * (ring.radius + ring.width) + 1, 2 * (ring.radius + ring.width) + 1)
                           & QRect(0, 0, 600, 600);
         if (ring.large) {
-            EXPECT_LT(area, static_cast<long long>(box.width()) * box.height() / 2) << ring.radius;
+            EXPECT_LT(areaOf(repaint.painted[0]), static_cast<long long>(box.width()) * box.height() / 2);
         }
         // Every pixel of the ring lies in the repainted region.
-        const QImage seen = surface.seenImage();
-        int lit = 0;
-        for (int y = 0; y < 600; ++y) {
-            for (int x = 0; x < 600; ++x) {
-                if (seen.pixel(x, y) != QColor(Qt::black).rgb()) {
-                    ++lit;
-                    ASSERT_TRUE(region.contains(QPoint(x, y))) << ring.radius << ": " << x << "," << y;
-                }
-            }
-        }
-        EXPECT_GT(lit, ring.radius * ring.width) << ring.radius;
+        EXPECT_GT(litPixelsIn(repaint.seen, repaint.painted[0]), ring.radius * ring.width);
     }
 }
 
