@@ -195,20 +195,12 @@ int litPixelsIn(const QImage &seen, const QRegion &region)
 
 TEST(DrawingSurface, ManyDrawingsBecomeOneSmallRepaint)
 {
-    DrawingSurface surface;
-    surface.resize(600, 600);
-    surface.setBackColour(Black);
-    surface.show();
-    processEventsFor(100);
-    PaintRecorder recorder;
-    surface.installEventFilter(&recorder);
-
-    for (int i = 0; i < 500; ++i)
-        surface.drawLine(100 + i % 50, 200, 104 + i % 50, 203, Green);
-    processEventsFor(100);
-
-    ASSERT_EQ(recorder.painted.size(), 1u);
-    EXPECT_EQ(recorder.painted[0], QRegion(100, 200, 54, 4));   // one rectangle
+    const OneRepaint repaint = repaintOf([](DrawingSurface &surface) {
+        for (int i = 0; i < 500; ++i)
+            surface.drawLine(100 + i % 50, 200, 104 + i % 50, 203, Green);
+    });
+    ASSERT_EQ(repaint.painted.size(), 1u);
+    EXPECT_EQ(repaint.painted[0], QRegion(100, 200, 54, 4));   // one rectangle
 }
 
 TEST(DrawingSurface, ALongSlantedLineRepaintsTheTilesItCrossesNotItsBoundingBox)
